@@ -1,0 +1,134 @@
+#include "console/ConsoleIOManager.h"
+
+#include <chrono>
+#include <ctime>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "util/InputUtils.h"
+#include "util/TextUtils.h"
+
+namespace {
+
+const char* const PROMPT = " > ";
+
+bool IsBlank(const std::string& line) {
+    return line.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
+}
+
+}  // namespace
+
+ConsoleIOManager::ConsoleIOManager() : ConsoleIOManager(std::cin, std::cout) {}
+
+ConsoleIOManager::ConsoleIOManager(std::istream& in, std::ostream& out) : in(in), out(out) {}
+
+std::string ConsoleIOManager::NextLine() {
+    out.flush();
+    std::string line;
+    if (!Ludo::GetLine(in, line)) {
+        throw InputEnded();
+    }
+    return line;
+}
+
+void ConsoleIOManager::ReadLine(std::string& line) {
+    do {
+        out << PROMPT;
+        line = NextLine();
+    } while (line.empty());
+}
+
+template <typename Number>
+void ConsoleIOManager::ReadNumber(Number& value) {
+    for (;;) {
+        out << PROMPT;
+        std::string line = NextLine();
+        // Blank lines are skipped like the white space before a number, with no new prompt.
+        while (IsBlank(line)) {
+            line = NextLine();
+        }
+        std::istringstream number(line);
+        Number read{};
+        if (number >> read) {
+            value = read;
+            return;
+        }
+    }
+}
+
+void ConsoleIOManager::ReadInt(int& value) {
+    ReadNumber(value);
+}
+
+void ConsoleIOManager::ReadDouble(double& value) {
+    ReadNumber(value);
+}
+
+void ConsoleIOManager::ReadCommand(std::vector<std::string>& words) {
+    std::string cleaned;
+    std::string trimmed;
+    do {
+        std::string line;
+        ReadLine(line);
+        Ludo::CleanText(line, cleaned);
+        trimmed = Ludo::Trim(cleaned);
+    } while (trimmed.empty());
+    Ludo::ToUpper(trimmed);
+    Ludo::SplitWords(trimmed, words);
+}
+
+bool ConsoleIOManager::AskYesNo(const std::string& question) {
+    for (;;) {
+        out << question;
+        std::string answer = NextLine();
+        Ludo::ToUpper(answer);
+        if (!answer.empty() && answer[0] == 'S') {
+            return true;
+        }
+        if (!answer.empty() && answer[0] == 'N') {
+            return false;
+        }
+    }
+}
+
+void ConsoleIOManager::AskFileName(std::string& name, bool forLoading) {
+    out << (forLoading ? "Nome della partita da caricare:" : "Dai un nome alla partita da salvare:")
+        << '\n'
+        << std::flush;
+    ReadLine(name);
+}
+
+void ConsoleIOManager::Print(const std::string& text) {
+    out << text;
+}
+
+void ConsoleIOManager::Print(const char* text) {
+    out << text;
+}
+
+void ConsoleIOManager::Print(int value) {
+    out << value;
+}
+
+void ConsoleIOManager::Print(double value) {
+    out << value;
+}
+
+void ConsoleIOManager::NewLine() {
+    out << '\n' << std::flush;
+}
+
+void ConsoleIOManager::Pause(int seconds) {
+    out.flush();
+    const std::time_t start = std::time(nullptr);
+    // Sleep in short steps rather than spin: the wait is still measured on the calendar clock.
+    while (std::difftime(std::time(nullptr), start) < seconds) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+void ConsoleIOManager::WaitForEnter() {
+    out << "Premi <INVIO> per continuare." << '\n' << std::flush;
+    NextLine();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <vector>
+
+// Thrown by every read once the player's input has ended for good. The game's run catches it
+// and returns, so the program ends cleanly instead of prompting forever.
+class InputEnded : public std::exception {
+public:
+    const char* what() const noexcept override { return "input ended"; }
+};
+
+// Everything the player sees or types passes through here; the engine and the game never know
+// what is behind it. Reads wait for a whole line and throw InputEnded at the end of input.
+// Printing never adds a line break and never flushes, except where stated.
+class IOManager {
+public:
+    virtual ~IOManager() = default;
+
+    // Prompts " > " and reads a non-empty line, prompting again after each empty one.
+    virtual void ReadLine(std::string& line) = 0;
+    // Prompts " > " and reads a whole number; the rest of its line is discarded. Blank lines
+    // are skipped silently; anything else that is not a number prompts again.
+    virtual void ReadInt(int& value) = 0;
+    // As ReadInt, for a real number.
+    virtual void ReadDouble(double& value) = 0;
+    // Reads a line holding at least one letter or digit, cleaned of punctuation, upper-cased
+    // and split into `words` (never empty on return).
+    virtual void ReadCommand(std::vector<std::string>& words) = 0;
+    // Writes `question` and reads answers until one begins with S (true) or N (false), in
+    // either case; the question is written again before each further read.
+    virtual bool AskYesNo(const std::string& question) = 0;
+    // Announces a load or a save on a line of its own and reads the name as typed.
+    virtual void AskFileName(std::string& name, bool forLoading) = 0;
+    virtual void Print(const std::string& text) = 0;
+    virtual void Print(const char* text) = 0;
+    virtual void Print(int value) = 0;
+    virtual void Print(double value) = 0;
+    // Writes a line break and flushes.
+    virtual void NewLine() = 0;
+    // Waits about `seconds` seconds of the calendar clock without reading any input.
+    virtual void Pause(int seconds) = 0;
+    // Writes the continue prompt and discards one line of input.
+    virtual void WaitForEnter() = 0;
+};

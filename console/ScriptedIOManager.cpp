@@ -1,0 +1,30 @@
+#include "console/ScriptedIOManager.h"
+
+#include <utility>
+
+#include "util/InputUtils.h"
+
+ScriptedIOManager::ScriptedIOManager(std::vector<std::string> lines)
+    : ConsoleIOManager(unusedInput, output), pending(lines.begin(), lines.end()) {}
+
+void ScriptedIOManager::AddLine(const std::string& line) {
+    pending.push_back(line);
+}
+
+void ScriptedIOManager::Pause(int seconds) {
+    pauses.push_back(seconds);
+}
+
+std::string ScriptedIOManager::NextLine() {
+    if (pending.empty()) {
+        throw InputEnded();
+    }
+    std::string line = std::move(pending.front());
+    pending.pop_front();
+    if (line.size() > Ludo::MAX_LINE_LENGTH) {
+        line.resize(Ludo::MAX_LINE_LENGTH);
+    }
+    readMarks.push_back(static_cast<std::size_t>(output.tellp()));
+    linesRead.push_back(line);
+    return line;
+}

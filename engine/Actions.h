@@ -1,0 +1,162 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Containers.h"
+
+// Wildcards of an action: any location, and any term at one position of its pattern.
+constexpr int ANYWHERE = -4;
+constexpr int ANY_TERM = -5;
+
+// An answer to one kind of command. Templates over the game class, so that a function action
+// can call a member function of the concrete game.
+template <typename Game>
+class ObAction {
+public:
+    virtual ~ObAction() = default;
+    // Performs the action on `game` and returns true if it answers `command` in `location`;
+    // otherwise does nothing and returns false.
+    virtual bool TryExecute(Game* game, int location, const std::vector<int>& command) = 0;
+};
+
+// An action keyed by a location (or ANYWHERE) and a pattern of terms (or ANY_TERM), which
+// matches commands of exactly the pattern's length.
+template <typename Game>
+class ObActionWithList : public ObAction<Game> {
+public:
+    ObActionWithList(int location, const std::vector<int>& pattern)
+        : pattern(pattern), location(location) {}
+
+    bool TryExecute(Game* game, int where, const std::vector<int>& command) override {
+        if (location != ANYWHERE && location != where) {
+            return false;
+        }
+        if (command.size() != pattern.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < pattern.size(); ++i) {
+            if (pattern[i] != ANY_TERM && pattern[i] != command[i]) {
+                return false;
+            }
+        }
+        Execute(game);
+        return true;
+    }
+
+    virtual void Execute(Game* game) = 0;
+
+private:
+    std::vector<int> pattern;
+    int location;
+};
+
+template <typename Game>
+using ObHandler = void (Game::*)();
+
+// Calls a member function of the game.
+template <typename Game>
+class ObActionFunction : public ObActionWithList<Game> {
+public:
+    // Throws std::invalid_argument if `handler` is null.
+    ObActionFunction(int location, const std::vector<int>& pattern, ObHandler<Game> handler)
+        : ObActionWithList<Game>(location, pattern), handler(handler) {
+        if (handler == nullptr) {
+            throw std::invalid_argument("NULL parameter passed to ObActionFunction constructor");
+        }
+    }
+
+    void Execute(Game* game) override { (game->*handler)(); }
+
+private:
+    ObHandler<Game> handler;
+};
+
+// Prints a fixed reply and ends the line.
+template <typename Game>
+class ObActionMessage : public ObActionWithList<Game> {
+public:
+    // Throws std::invalid_argument if `message` is empty.
+    ObActionMessage(int location, const std::vector<int>& pattern, const std::string& message)
+        : ObActionWithList<Game>(location, pattern), message(message) {
+        if (message.empty()) {
+            throw std::invalid_argument("Empty string passed to ObActionMessage constructor");
+        }
+    }
+
+    void Execute(Game* game) override {
+        game->GetIO()->Print(message);
+        game->GetIO()->NewLine();
+    }
+
+private:
+    std::string message;
+};
+
+// The actions of one game class, tried in registration order, and its timer handlers. Owns
+// its actions. Filled while the world is built and read-only afterwards.
+template <typename Game>
+class ObActionTable {
+public:
+    void AddFunctionAction(int location, int t1, ObHandler<Game> handler) {
+        Append(std::make_unique<ObActionFunction<Game>>(location, std::vector<int>{t1}, handler));
+    }
+    void AddFunctionAction(int location, int t1, int t2, ObHandler<Game> handler) {
+        Append(
+            std::make_unique<ObActionFunction<Game>>(location, std::vector<int>{t1, t2}, handler));
+    }
+    void AddFunctionAction(int location, int t1, int t2, int t3, ObHandler<Game> handler) {
+        Append(std::make_unique<ObActionFunction<Game>>(location, std::vector<int>{t1, t2, t3},
+                                                        handler));
+    }
+
+    void AddMessageAction(int location, int t1, const std::string& text) {
+        Append(std::make_unique<ObActionMessage<Game>>(location, std::vector<int>{t1}, text));
+    }
+    void AddMessageAction(int location, int t1, int t2, const std::string& text) {
+        Append(std::make_unique<ObActionMessage<Game>>(location, std::vector<int>{t1, t2}, text));
+    }
+    void AddMessageAction(int location, int t1, int t2, int t3, const std::string& text) {
+        Append(
+            std::make_unique<ObActionMessage<Game>>(location, std::vector<int>{t1, t2, t3}, text));
+    }
+
+    // Throws std::invalid_argument if `timerId` already has a handler here.
+    void AddTimerHandler(int timerId, ObHandler<Game> handler) {
+        timerHandlers.Add(timerId, TimerHandler{timerId, handler});
+    }
+
+    // Runs the first action, in registration order, that answers `command` in `location`.
+    // Returns false if none does.
+    bool RunCommand(Game* game, int location, const std::vector<int>& command) {
+        for (const auto& action : actions) {
+            if (action->TryExecute(game, location, command)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Runs the handler of `timerId`, if there is one, and says whether there was.
+    bool RunTimerHandler(Game* game, int timerId) {
+        if (!timerHandlers.Contains(timerId)) {
+            return false;
+        }
+        (game->*timerHandlers.Get(timerId).handler)();
+        return true;
+    }
+
+private:
+    struct TimerHandler {
+        int timerId;
+        ObHandler<Game> handler;
+    };
+
+    void Append(std::unique_ptr<ObAction<Game>> action) { actions.push_back(std::move(action)); }
+
+    std::vector<std::unique_ptr<ObAction<Game>>> actions;
+    IntegerMap<TimerHandler> timerHandlers;
+};

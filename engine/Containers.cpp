@@ -1,0 +1,64 @@
+#include "engine/Containers.h"
+
+namespace containers_detail {
+
+void ReadCount(std::istream& in, std::size_t expected) {
+    std::string line;
+    long long count = -1;
+    if (Ludo::GetLine(in, line)) {
+        std::istringstream(line) >> count;
+    }
+    if (count < 0 || static_cast<unsigned long long>(count) != expected) {
+        throw -1;
+    }
+}
+
+}  // namespace containers_detail
+
+std::string ReadRecord(std::istream& in) {
+    std::string line;
+    if (!Ludo::GetLine(in, line)) {
+        throw std::invalid_argument("Missing line in saved state");
+    }
+    // A file copied from a system that ends lines with CR LF reads like one with LF.
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return line;
+}
+
+std::ostream& operator<<(std::ostream& out, const IntegerMap<int>& map) {
+    out << map.size() << '\n';
+    for (const auto& entry : map) {
+        out << entry.second << '\n';
+    }
+    return out;
+}
+
+std::istream& operator>>(std::istream& in, IntegerMap<int>& map) {
+    containers_detail::ReadCount(in, map.size());
+    for (auto& entry : map) {
+        int value = 0;
+        if (!(std::istringstream(ReadRecord(in)) >> value)) {
+            throw std::invalid_argument("Invalid number in IntegerMap");
+        }
+        entry.second = value;
+    }
+    return in;
+}
+
+std::ostream& operator<<(std::ostream& out, const IntegerMap<std::string>& map) {
+    out << map.size() << '\n';
+    for (const auto& entry : map) {
+        out << entry.second << '\n';
+    }
+    return out;
+}
+
+std::istream& operator>>(std::istream& in, IntegerMap<std::string>& map) {
+    containers_detail::ReadCount(in, map.size());
+    for (auto& entry : map) {
+        entry.second = ReadRecord(in);
+    }
+    return in;
+}

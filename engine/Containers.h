@@ -1,0 +1,144 @@
+#pragma once
+
+#include <istream>
+#include <list>
+#include <map>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "util/InputUtils.h"
+
+// The keyed containers of the world model. A key is added once and never removed; adding a
+// present key or getting an absent one throws std::invalid_argument and changes nothing.
+// Iteration is in ascending key order.
+
+template <typename T>
+class IntegerMap {
+public:
+    using Items = std::map<int, T>;
+    using iterator = typename Items::iterator;
+    using const_iterator = typename Items::const_iterator;
+
+    // Stores a copy of `item`. Throws if `id` is present.
+    void Add(int id, const T& item) {
+        if (!items.emplace(id, item).second) {
+            throw std::invalid_argument("Item already present in IntegerMap");
+        }
+    }
+
+    // The stored item, changeable in place. Throws if `id` is absent.
+    T& Get(int id) {
+        const auto found = items.find(id);
+        if (found == items.end()) {
+            throw std::invalid_argument("Item does not exist in IntegerMap");
+        }
+        return found->second;
+    }
+    const T& Get(int id) const { return const_cast<IntegerMap&>(*this).Get(id); }
+
+    bool Contains(int id) const { return items.count(id) != 0; }
+    typename Items::size_type size() const { return items.size(); }
+    iterator begin() { return items.begin(); }
+    iterator end() { return items.end(); }
+    const_iterator begin() const { return items.begin(); }
+    const_iterator end() const { return items.end(); }
+
+private:
+    Items items;
+};
+
+template <typename T>
+class StringMap {
+public:
+    // Stores a copy of `item`. Throws if `key` is present.
+    void Add(const std::string& key, const T& item) {
+        if (!items.emplace(key, item).second) {
+            throw std::invalid_argument("Item already present in StringMap");
+        }
+    }
+
+    // The stored item. Throws if `key` is absent.
+    T& Get(const std::string& key) {
+        const auto found = items.find(key);
+        if (found == items.end()) {
+            throw std::invalid_argument("Item does not exist in StringMap");
+        }
+        return found->second;
+    }
+    const T& Get(const std::string& key) const { return const_cast<StringMap&>(*this).Get(key); }
+
+    bool Contains(const std::string& key) const { return items.count(key) != 0; }
+    typename std::map<std::string, T>::size_type size() const { return items.size(); }
+
+private:
+    std::map<std::string, T> items;
+};
+
+class StringSet {
+public:
+    // Throws, naming the item, if it is present.
+    void Add(const std::string& item) {
+        if (!items.insert(item).second) {
+            throw std::invalid_argument("Item already present in StringSet: " + item);
+        }
+    }
+
+    // Adds in order; at the first duplicate it throws, keeping the items added before it.
+    template <typename Strings>
+    void AddAll(const Strings& list) {
+        for (const std::string& item : list) {
+            Add(item);
+        }
+    }
+
+    bool Contains(const std::string& item) const { return items.count(item) != 0; }
+    std::set<std::string>::size_type size() const { return items.size(); }
+
+private:
+    std::set<std::string> items;
+};
+
+// Item formats of the saved state for the plain value types: one line each.
+std::ostream& operator<<(std::ostream& out, const IntegerMap<int>& map);
+std::istream& operator>>(std::istream& in, IntegerMap<int>& map);
+std::ostream& operator<<(std::ostream& out, const IntegerMap<std::string>& map);
+std::istream& operator>>(std::istream& in, IntegerMap<std::string>& map);
+
+namespace containers_detail {
+
+// Reads the count line and checks it against the items already held; throws the int -1 when
+// it cannot be read or differs, before any item is touched.
+void ReadCount(std::istream& in, std::size_t expected);
+
+}  // namespace containers_detail
+
+// Every saved item is one line. Reads the next line of `in` for an item's reader to parse, so
+// that a short or malformed line can never make a reader run on into the next item.
+// Throws std::invalid_argument when the input has no more lines.
+std::string ReadRecord(std::istream& in);
+
+// Writes the number of items on a line, then each item with its own output operator, in
+// ascending key order. Keys are not written.
+template <typename T>
+std::ostream& operator<<(std::ostream& out, const IntegerMap<T>& map) {
+    out << map.size() << '\n';
+    for (const auto& entry : map) {
+        out << entry.second;
+    }
+    return out;
+}
+
+// Reads back in place what operator<< wrote for a map with the same keys. Items are never
+// added or removed. Throws the int -1 on a count that differs; whatever an item's reader
+// throws ends the reading, leaving the items read before it changed.
+template <typename T>
+std::istream& operator>>(std::istream& in, IntegerMap<T>& map) {
+    containers_detail::ReadCount(in, map.size());
+    for (auto& entry : map) {
+        in >> entry.second;
+    }
+    return in;
+}

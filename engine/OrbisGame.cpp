@@ -1,0 +1,169 @@
+#include "engine/OrbisGame.h"
+
+#include <sstream>
+#include <stdexcept>
+#include <utility>
+
+#include "console/ConsoleIOManager.h"
+#include "util/Conversion.h"
+
+OrbisGame::OrbisGame(std::unique_ptr<IOManager> io) : io(std::move(io)) {
+    if (!this->io) {
+        this->io = std::make_unique<ConsoleIOManager>();
+    }
+    commandTerms.reserve(4);
+}
+
+OrbisGame::~OrbisGame() = default;
+
+void OrbisGame::Run() {
+    try {
+        for (int i = 0; i < 25; ++i) {
+            io->NewLine();
+        }
+        io->Print("# Ternorbis Beta - Interactive Fiction System\n\n\n");
+        ShowTitle();
+        SetUpWorld();
+        PlayGames();
+        io->WaitForEnter();
+    } catch (const InputEnded&) {
+        // The player's input is gone: nothing more can be asked, so the run simply ends.
+    }
+}
+
+void OrbisGame::PlayGames() {
+    for (;;) {
+        MainMenu();
+        playState = PlayState::Playing;
+        while (playState == PlayState::Playing) {
+            PlayTurn();
+        }
+        switch (playState) {
+            case PlayState::Restarting:
+                RestoreInitialState();
+                break;
+            case PlayState::Quitting:
+                io->Print("Ciao!\n");
+                return;
+            case PlayState::Won:
+                OnVictory();
+                return;
+            case PlayState::Dead:
+                OnDeath();
+                if (!io->AskYesNo("Vuoi giocare ancora? (S/N) ")) {
+                    return;
+                }
+                RestoreInitialState();
+                break;
+            default:
+                return;
+        }
+    }
+}
+
+void OrbisGame::PlayTurn() {
+    advanceTimers = true;
+    if (!BeforeTurn()) {
+        return;
+    }
+    commandWords.clear();
+    io->NewLine();
+    DescribeLocation();
+    io->NewLine();
+    ListObjectsHere();
+    AfterDescription();
+    io->Print("\nCosa devo fare?\n");
+    io->ReadCommand(commandWords);
+    io->NewLine();
+    if (!ParseCommand()) {
+        return;
+    }
+    ExecuteCommand(currentLocation, commandTerms);
+    if (playState == PlayState::Playing) {
+        TickTimers();
+    }
+}
+
+void OrbisGame::DescribeLocation() {
+    ObLocation& here = GetLocationHere();
+    const std::string& longText = here.GetLongText();
+    io->Print(here.IsVisited() || longText.empty() ? here.GetShortText() : longText);
+    here.SetVisited();
+}
+
+void OrbisGame::TickTimers() {
+    if (!advanceTimers) {
+        return;
+    }
+    for (auto& entry : timers) {
+        if (entry.second.Tick() == 0) {
+            OnTimer(entry.second.GetID());
+            if (playState != PlayState::Playing) {
+                return;
+            }
+        }
+    }
+}
+
+void OrbisGame::SetUpWorld() {
+    WorldTables tables(terms, ignorableWords, locations, objects, ints, strings, timers);
+    BuildWorld(tables);
+    BuildDictionary();
+    StoreInitialState();
+}
+
+void OrbisGame::StoreInitialState() {
+    std::ostringstream out;
+    WriteState(out);
+    initialState = out.str();
+}
+
+void OrbisGame::RestoreInitialState() {
+    std::istringstream in(initialState);
+    ReadState(in);
+}
+
+void OrbisGame::MoveTo(int location) {
+    if (!locations.Contains(location)) {
+        throw std::invalid_argument("MoveTo: invalid location " + Ludo::ConvertToString(location));
+    }
+    previousLocation = currentLocation;
+    currentLocation = location;
+}
+
+void OrbisGame::GetCarriedObjects(std::list<ObObject*>& out) {
+    for (auto& entry : objects) {
+        if (entry.second.GetLocation() == CARRIED) {
+            out.push_back(&entry.second);
+        }
+    }
+}
+
+void OrbisGame::GoNorth() {
+    Move(GetLocationHere().GetNorth());
+}
+void OrbisGame::GoSouth() {
+    Move(GetLocationHere().GetSouth());
+}
+void OrbisGame::GoEast() {
+    Move(GetLocationHere().GetEast());
+}
+void OrbisGame::GoWest() {
+    Move(GetLocationHere().GetWest());
+}
+void OrbisGame::GoUp() {
+    Move(GetLocationHere().GetUp());
+}
+void OrbisGame::GoDown() {
+    Move(GetLocationHere().GetDown());
+}
+
+void OrbisGame::ExecuteCommand(int location, std::vector<int> terms) {
+    if (!standardActions.RunCommand(this, location, terms)) {
+        io->Print("Non ho capito.\n");
+    }
+}
+
+void OrbisGame::OnTimer(int timerId) {
+    standardActions.RunTimerHandler(this, timerId);
+}

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <istream>
+#include <list>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "console/IOManager.h"
+#include "engine/Actions.h"
+#include "engine/Containers.h"
+#include "engine/Entities.h"
+#include "engine/ObTerm.h"
+#include "engine/WorldTables.h"
+
+enum class PlayState { NotPlaying, Playing, Quitting, Restarting, Won, Dead };
+
+// The engine's game: it owns the world, the console and the engine's own actions, and runs
+// the whole program in Run. A game derives from it, builds its world in BuildWorld and tells
+// its story through the other hooks, whose defaults do nothing or the engine's standard thing.
+//
+// All game state lives in the entity tables, so saving, loading and restarting need no code in
+// a game. Errors in a game's definition (duplicate or missing ids, shared words) throw
+// std::invalid_argument; everything a player can do is answered in Italian and never throws.
+class OrbisGame {
+public:
+    // Uses `io` for all input and output, or a console on standard input and output if null.
+    explicit OrbisGame(std::unique_ptr<IOManager> io = nullptr);
+    virtual ~OrbisGame();
+    OrbisGame(const OrbisGame&) = delete;
+    OrbisGame& operator=(const OrbisGame&) = delete;
+
+    // The whole run: banner, world building, menu, games, and the final continue prompt.
+    // Returns early, without further prompts, when the input ends.
+    void Run();
+
+    IOManager* GetIO() { return io.get(); }
+    // The location the player is in. Throws std::invalid_argument if none is set.
+    ObLocation& GetLocationHere() { return locations.Get(currentLocation); }
+    int GetCurrentLocation() const { return currentLocation; }
+    // Lookups that throw std::invalid_argument for an id the world does not hold.
+    ObObject& GetObject(int id) { return objects.Get(id); }
+    ObTimer& GetTimer(int id) { return timers.Get(id); }
+    int& GetInt(int id) { return ints.Get(id); }
+    PlayState GetPlayState() const { return playState; }
+
+    // Puts the player in `location`, remembering the previous one. Prints nothing.
+    // Throws std::invalid_argument if the location does not exist.
+    void MoveTo(int location);
+    // Appends every carried object, in ascending id.
+    void GetCarriedObjects(std::list<ObObject*>& out);
+    // End the current game once the running command has finished.
+    void Win() { playState = PlayState::Won; }
+    void Die() { playState = PlayState::Dead; }
+    // The current turn lets no game time pass.
+    void SkipTimerTick() { advanceTimers = false; }
+
+    // The changeable world in the saved-game text format.
+    void WriteState(std::ostream& out) const;
+    // Applies a state written by WriteState straight to the live world. Throws on a text
+    // that does not fit the world, leaving it partly read; LoadGame guards against that.
+    void ReadState(std::istream& in);
+
+protected:
+    // Hooks, called at fixed moments of Run.
+    virtual void ShowTitle() {}
+    // Must place the player with MoveTo.
+    virtual void ShowPrologue() {}
+    // Registers the whole world; call SetupStandardVocabulary first.
+    virtual void BuildWorld(WorldTables& tables) = 0;
+    virtual void OnVictory() {}
+    virtual void OnDeath() {}
+    // Returning false ends the turn before anything is described or read.
+    virtual bool BeforeTurn() { return true; }
+    virtual void AfterDescription() {}
+    virtual void GoNorth();
+    virtual void GoSouth();
+    virtual void GoEast();
+    virtual void GoWest();
+    virtual void GoUp();
+    virtual void GoDown();
+    // Runs the first standard action that answers the command, else says so.
+    virtual void ExecuteCommand(int location, std::vector<int> terms);
+    // Runs the standard timer handler of `timerId`, if any.
+    virtual void OnTimer(int timerId);
+
+    // Registers the forty standard terms, the articles and prepositions, and the standard
+    // actions. Call exactly once, at the start of BuildWorld.
+    void SetupStandardVocabulary(WorldTables& tables);
+
+    // Standard verbs; they read the command from commandTerms.
+    void Move(int target);
+    void ListObjectsHere();
+    void Look();
+    void LookAt();
+    void Take();
+    void Drop();
+    void Inventory();
+    void TalkTo();
+    void Insult();
+    void Attack();
+
+    // Game control.
+    void Quit();
+    void Restart();
+    void Wait();
+    void SaveGame();
+    // Asks for a file and loads it. Returns whether a game was loaded; on any failure the
+    // world is exactly as before.
+    bool LoadGame();
+    void LoadGameCommand();
+
+    // Menu and information screens.
+    void MainMenu();
+    void ShowLicence();
+    void ShowInstructions();
+
+    // The term ids of the command being carried out, verb first.
+    std::vector<int> commandTerms;
+
+private:
+    void SetUpWorld();
+    void BuildDictionary();
+    void StoreInitialState();
+    void RestoreInitialState();
+    // Plays games until the run is over; returns when the program should end.
+    void PlayGames();
+    void PlayTurn();
+    void DescribeLocation();
+    bool ParseCommand();
+    void TickTimers();
+    // Whether the world's current and previous locations are ones a game can be in.
+    bool PlayerPlacementValid() const;
+
+    IntegerMap<ObTerm> terms;
+    IntegerMap<ObLocation> locations;
+    IntegerMap<ObObject> objects;
+    StringSet ignorableWords;
+    StringMap<int> dictionary;
+    IntegerMap<int> ints;
+    IntegerMap<std::string> strings;
+    IntegerMap<ObTimer> timers;
+    std::vector<std::string> commandWords;
+    std::unique_ptr<IOManager> io;
+    int currentLocation = 0;
+    int previousLocation = 0;
+    bool advanceTimers = true;
+    PlayState playState = PlayState::NotPlaying;
+    std::string initialState;
+    ObActionTable<OrbisGame> standardActions;
+};

@@ -1,0 +1,164 @@
+#include "engine/OrbisGame.h"
+
+namespace {
+
+// Standard term ids the verbs tell apart.
+constexpr int KILL_TERM = 28;
+
+}  // namespace
+
+void OrbisGame::Move(int target) {
+    if (target == 0) {
+        io->Print("Di qui non puoi andare.\n");
+        return;
+    }
+    MoveTo(target);
+}
+
+void OrbisGame::ListObjectsHere() {
+    for (const auto& entry : objects) {
+        if (entry.second.GetLocation() == currentLocation) {
+            io->Print("Vedo " + entry.second.GetShortText() + ".\n");
+        }
+    }
+}
+
+void OrbisGame::Look() {
+    const std::string& text = GetLocationHere().GetLongText();
+    if (text.empty()) {
+        io->Print("Non vedo niente di speciale.\n");
+        return;
+    }
+    io->Print(text);
+    io->NewLine();
+}
+
+void OrbisGame::LookAt() {
+    if (!objects.Contains(commandTerms[1])) {
+        io->Print("Non ho capito. Cosa vuoi guardare?!?\n");
+        return;
+    }
+    const std::string& text = objects.Get(commandTerms[1]).GetLongText();
+    if (text.empty()) {
+        io->Print("Non vedo niente di speciale.\n");
+        return;
+    }
+    io->Print(text);
+    io->NewLine();
+}
+
+void OrbisGame::Take() {
+    if (!objects.Contains(commandTerms[1])) {
+        io->Print("Non ho capito. Cosa vuoi prendere?!?\n");
+        return;
+    }
+    ObObject& object = objects.Get(commandTerms[1]);
+    if (object.GetLocation() == CARRIED) {
+        io->Print("Ce l'hai gia'.\n");
+    } else if (!object.IsFixed()) {
+        object.SetLocation(CARRIED);
+        io->Print("Fatto.\n");
+    } else if (object.GetKind() == KIND_PLANT) {
+        io->Print("Lascia quella pianta li' dov'e'.\n");
+    } else if (object.GetKind() == KIND_ANIMAL || object.GetKind() == KIND_PERSON) {
+        io->Print("Non vuole farsi prendere.\n");
+    } else {
+        io->Print("Stai scherzando?\n");
+    }
+}
+
+void OrbisGame::Drop() {
+    if (!objects.Contains(commandTerms[1])) {
+        io->Print("Non ho capito. Cosa vuoi lasciare?!?\n");
+        return;
+    }
+    ObObject& object = objects.Get(commandTerms[1]);
+    if (object.GetLocation() != CARRIED) {
+        io->Print("Non l'hai con te.\n");
+        return;
+    }
+    object.SetLocation(currentLocation);
+    io->Print("Fatto.\n");
+}
+
+void OrbisGame::Inventory() {
+    io->Print("Possiedi:\n");
+    std::list<ObObject*> carried;
+    GetCarriedObjects(carried);
+    if (carried.empty()) {
+        io->Print("- Un bel nulla.\n");
+    }
+    for (const ObObject* object : carried) {
+        io->Print("- " + object->GetShortText() + "\n");
+    }
+}
+
+void OrbisGame::TalkTo() {
+    if (!objects.Contains(commandTerms[1])) {
+        io->Print("Non ho capito. Con chi vuoi parlare?!?\n");
+        return;
+    }
+    switch (objects.Get(commandTerms[1]).GetKind()) {
+        case KIND_THING:
+            io->Print("Hai una bella fantasia, davvero!\n");
+            break;
+        case KIND_PLANT:
+            io->Print("Adesso vuoi pure parlare con le piante?\n");
+            break;
+        case KIND_ANIMAL:
+            io->Print("Quest'avventura non si intitola 'Il dottor Dolittle'.\n");
+            break;
+        case KIND_PERSON:
+            io->Print("Non sembra voler parlare con te.\n");
+            break;
+        default:
+            io->Print("Stai scherzando?\n");
+            break;
+    }
+}
+
+void OrbisGame::Insult() {
+    if (!objects.Contains(commandTerms[1])) {
+        io->Print("Non ho capito. Chi vuoi insultare?!?\n");
+        return;
+    }
+    switch (objects.Get(commandTerms[1]).GetKind()) {
+        case KIND_THING:
+            io->Print("Non credo che gli oggetti si offendano se insultati.\n");
+            break;
+        case KIND_PLANT:
+            io->Print("Non si insultano le piante!\n");
+            break;
+        case KIND_ANIMAL:
+            io->Print("Povera bestia, che male ti ha fatto?\n");
+            break;
+        case KIND_PERSON:
+            io->Print("Non mi sembra una buona idea.\n");
+            break;
+        default:
+            io->Print("Stai scherzando?\n");
+            break;
+    }
+}
+
+void OrbisGame::Attack() {
+    if (!objects.Contains(commandTerms[1])) {
+        io->Print("Non ho capito. Chi vuoi uccidere?!?\n");
+        return;
+    }
+    switch (objects.Get(commandTerms[1]).GetKind()) {
+        case KIND_PLANT:
+            io->Print("Perche' vorresti fare del male ad una pianta innocente?\n");
+            break;
+        case KIND_ANIMAL:
+            io->Print("Povera bestia, che male ti ha fatto?\n");
+            break;
+        case KIND_PERSON:
+            io->Print("Che male ti ha fatto, scusa?\n");
+            break;
+        default:
+            io->Print(commandTerms[0] == KILL_TERM ? "Stai scherzando?\n"
+                                                   : "Non e' una buona idea, credimi.\n");
+            break;
+    }
+}

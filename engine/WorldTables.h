@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Containers.h"
+#include "engine/Entities.h"
+#include "engine/ObTerm.h"
+
+// What a game fills while its world is built: references to the game object's tables, valid
+// only during the world-building call. Each Add builds the entity from plain values and
+// stores a copy; a duplicate id, a missing entity or an id that is not positive throws
+// std::invalid_argument.
+class WorldTables {
+public:
+    WorldTables(IntegerMap<ObTerm>& terms, StringSet& ignorableWords,
+                IntegerMap<ObLocation>& locations, IntegerMap<ObObject>& objects,
+                IntegerMap<int>& ints, IntegerMap<std::string>& strings,
+                IntegerMap<ObTimer>& timers);
+
+    void AddTerm(int id, const std::string& words);
+    void AddWords(int id, const std::string& words);
+    void AddIgnorableWords(const std::string& words);
+    void AddLocation(int id, const std::string& shortText, const std::string& longText, int north,
+                     int south, int east, int west, int up, int down);
+    void AddLocationState(int locationId, int stateId, const std::string& shortText,
+                          const std::string& longText);
+    void AddObject(int id, const std::string& shortText, const std::string& longText, int location,
+                   bool fixed, int kind);
+    void AddObjectState(int objectId, int stateId, const std::string& shortText,
+                        const std::string& longText);
+    void AddInt(int id, int value);
+    void AddString(int id, const std::string& text);
+    // The timer starts stopped.
+    void AddTimer(int id);
+
+private:
+    IntegerMap<ObTerm>& terms;
+    StringSet& ignorableWords;
+    IntegerMap<ObLocation>& locations;
+    IntegerMap<ObObject>& objects;
+    IntegerMap<int>& ints;
+    IntegerMap<std::string>& strings;
+    IntegerMap<ObTimer>& timers;
+};

@@ -1,0 +1,395 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstddef>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/EngineTestWorld.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Join(const std::vector<std::string>& lines, const std::string& end = "\n") {
+    std::string text;
+    for (const auto& line : lines) {
+        text += line + end;
+    }
+    return text;
+}
+
+// The test world after 1, prendi chiave, n, accendi forno, suona: in the kitchen, come from the
+// atrium; its one text; the oven lit and the bell rung once; the key carried, the cake out of
+// the lit oven; the atrium and the lit kitchen seen, the garden not; the bell a turn from ringing.
+const std::string KITCHEN_STATE = R"(2
+1
+1
+Ricordati del forno.
+2
+1
+1
+8
+1 -2
+1 1
+1 3
+1 3
+1 2
+1 2
+2 2
+1 3
+3
+1 1
+2 1
+1 0
+5
+1
+-1
+-1
+-1
+-1
+)";
+
+// A state of the test world that shares as little as possible with the kitchen state.
+const std::string GARDEN_STATE = R"(3
+1
+1
+Un altro testo.
+2
+5
+9
+8
+1 3
+1 1
+1 3
+1 3
+1 2
+1 3
+2 2
+1 -2
+3
+1 1
+2 0
+1 1
+5
+4
+3
+2
+6
+7
+)";
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+const char* const PLAY_TO_KITCHEN = R"(
+    > 1
+    > prendi chiave
+    > n
+    > accendi forno
+    > suona
+)";
+
+// A private directory for the files of one test.
+class EngineSavedGames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "ternorbis-engine-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string PathOf(const std::string& name) const { return (dir / name).string(); }
+
+    void WriteFile(const std::string& name, const std::string& content) const {
+        std::ofstream(PathOf(name), std::ios::binary) << content;
+    }
+
+    std::string ReadFile(const std::string& name) const {
+        std::ifstream in(PathOf(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    std::set<std::string> Entries() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    fs::path dir;
+};
+
+}  // namespace
+
+TEST_F(EngineSavedGames, SavedFileHoldsTheChangeableWorldLineByLine) {
+    const auto played = PlayTranscript<TestWorld>(std::string(PLAY_TO_KITCHEN) + R"(
+        > salva
+        Dai un nome alla partita da salvare:\n
+        > )" + PathOf("partita") + R"(
+        \nSei in cucina, accanto al forno acceso.\n
+        !Errore
+    )");
+    EXPECT_TRUE(played.failures.empty()) << DescribeFailures(played.failures);
+    EXPECT_EQ(ReadFile("partita"), KITCHEN_STATE);
+    EXPECT_EQ(Entries(), std::set<std::string>{"partita"});
+}
+
+TEST_F(EngineSavedGames, LoadingGivesBackWhatWasSavedAndTimeRunsOnFromThere) {
+    const auto played = PlayTranscript<TestWorld>(std::string(PLAY_TO_KITCHEN) + R"(
+        > salva
+        > )" + PathOf("partita") + R"(
+        > lascia chiave
+        > s
+        > e
+        > prendi sasso
+        > fischia
+        > carica
+        Nome della partita da caricare:\n
+        > )" + PathOf("partita") + R"(
+        \nSei in cucina, accanto al forno acceso.\nVedo un cuoco.\nVedo una torta.\n
+        !Vedo una chiave
+        !Errore
+        > salva
+        > )" + PathOf("di nuovo") + R"(
+        > inventario
+        Possiedi:\n- una chiave\nDRIN! Il campanello squilla.\n
+        !sasso
+        # Saving again under the same name replaces the file.
+        > salva
+        > )" + PathOf("partita") + R"(
+    )");
+    EXPECT_TRUE(played.failures.empty()) << DescribeFailures(played.failures);
+    EXPECT_EQ(ReadFile("di nuovo"), KITCHEN_STATE);
+    EXPECT_EQ(ReadFile("partita"), SavedState(*played.game));
+    EXPECT_NE(ReadFile("partita"), KITCHEN_STATE);
+}
+
+TEST_F(EngineSavedGames, LoadingFromTheMenuStartsPlayInTheLoadedWorld) {
+    WriteFile("partita", KITCHEN_STATE);
+    const auto played = PlayTranscript<TestWorld>(R"(
+        > 2
+        Nome della partita da caricare:\n
+        > )" + PathOf("partita") + R"(
+        \nSei in cucina, accanto al forno acceso.\nVedo un cuoco.\nVedo una torta.\n
+        !Menu principale
+        !Ti svegli
+    )");
+    EXPECT_TRUE(played.failures.empty()) << DescribeFailures(played.failures);
+    EXPECT_EQ(SavedState(*played.game), KITCHEN_STATE);
+}
+
+TEST_F(EngineSavedGames, FileWithCarriageReturnsLoadsLikeOneWithout) {
+    WriteFile("partita", Join(Lines(GARDEN_STATE), "\r\n"));
+    const auto played = PlayTranscript<TestWorld>("> 2\n> " + PathOf("partita") + R"(
+        \nSei in giardino.\nVedo una chiave.\nVedo una felce.\n
+    )");
+    EXPECT_TRUE(played.failures.empty()) << DescribeFailures(played.failures);
+    EXPECT_EQ(SavedState(*played.game), GARDEN_STATE);
+}
+
+TEST_F(EngineSavedGames, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
+    fs::create_directory(PathOf("cartella"));
+    EXPECT_TRANSCRIPT(TestWorld, R"(
+        > 2
+        > )" + PathOf("manca") + R"(
+        Impossibile caricare la partita.\nMenu principale:
+        > 2
+        > )" + PathOf("cartella") + R"(
+        Impossibile caricare la partita.\nMenu principale:
+        > 1
+        \nSei in un atrio ampio e luminoso.
+        > carica
+        > )" + PathOf("manca") + R"(
+        Impossibile caricare la partita.\n\nSei nell'atrio.\n
+    )");
+}
+
+// Each way a file can fail to fit the world; the load must leave the world as it was.
+TEST_F(EngineSavedGames, InvalidFilesAreRefusedAndLeaveTheWorldAsItWas) {
+    const auto with = [](std::size_t line, const std::string& text) {
+        std::vector<std::string> lines = Lines(GARDEN_STATE);
+        lines[line] = text;
+        return Join(lines);
+    };
+    const auto without = [](std::size_t line) {
+        std::vector<std::string> lines = Lines(GARDEN_STATE);
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(line));
+        return Join(lines);
+    };
+    const struct {
+        const char* what;
+        std::string content;
+    } cases[] = {
+        {"empty", ""},
+        {"blank lines only", "\n\n\n"},
+        {"too few texts", with(2, "0")},
+        {"too many variables", with(4, "3")},
+        {"one object too few", with(7, "7")},
+        {"object count not a number", with(7, "otto")},
+        {"too many locations", with(16, "4")},
+        {"too few timers", with(20, "4")},
+        {"object in a state it lacks", with(15, "9 -2")},
+        {"location in a state it lacks", with(18, "3 0")},
+        {"variable not a number", with(5, "cinque")},
+        {"object state not a number", with(8, "uno 3")},
+        {"location state not a number", with(17, "x 1")},
+        {"timer not a number", with(25, "sette")},
+        {"current location not a number", with(0, "tre")},
+        {"current location unknown", with(0, "99")},
+        {"current location zero", with(0, "0")},
+        {"current location carried", with(0, "-2")},
+        {"previous location unknown", with(1, "4")},
+        {"previous location negative", with(1, "-3")},
+        {"last line missing", without(25)},
+        {"a timer line missing", without(21)},
+        {"an object line missing", without(10)},
+    };
+    const std::string before = StateAfter(PLAY_TO_KITCHEN);
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        WriteFile("partita", bad.content);
+        const auto played = PlayTranscript<TestWorld>(std::string(PLAY_TO_KITCHEN) + R"(
+            > carica
+            > )" + PathOf("partita") + R"(
+            Errore nel caricamento: file non valido.\n\nSei in cucina, accanto al forno acceso.\n
+            !Vedo una chiave
+            !DRIN
+        )");
+        EXPECT_TRUE(played.failures.empty()) << DescribeFailures(played.failures);
+        EXPECT_EQ(SavedState(*played.game), before);
+    }
+}
+
+TEST_F(EngineSavedGames, PreviousLocationZeroIsAccepted) {
+    std::vector<std::string> lines = Lines(GARDEN_STATE);
+    lines[1] = "0";
+    WriteFile("partita", Join(lines));
+    const auto played = PlayTranscript<TestWorld>("> 2\n> " + PathOf("partita") + "\n");
+    EXPECT_EQ(SavedState(*played.game), Join(lines));
+}
+
+// A file found wrong only at its last line must not leave the world half loaded for the new
+// game that follows.
+TEST_F(EngineSavedGames, AFailedLoadFromTheMenuLeavesTheInitialWorldForANewGame) {
+    std::vector<std::string> lines = Lines(GARDEN_STATE);
+    lines.back() = "sette";
+    WriteFile("partita", Join(lines));
+    const auto played = PlayTranscript<TestWorld>(R"(
+        > 2
+        > )" + PathOf("partita") + R"(
+        Errore nel caricamento: file non valido.\nMenu principale:
+        > 1
+        \nSei in un atrio ampio e luminoso.
+        Vedo una chiave.\nVedo una porta.\n
+    )");
+    EXPECT_TRUE(played.failures.empty()) << DescribeFailures(played.failures);
+    EXPECT_EQ(SavedState(*played.game), StateAfter("> 1\n"));
+}
+
+TEST_F(EngineSavedGames, SavingAndLoadingLetNoTimePass) {
+    EXPECT_TRANSCRIPT(TestWorld, R"(
+        > 1
+        > suona
+        > salva
+        > )" + PathOf("partita") + R"(
+        !DRIN
+        > carica
+        > )" + PathOf("partita") + R"(
+        !DRIN
+        > carica
+        > )" + PathOf("manca") + R"(
+        !DRIN
+        > salva
+        > )" + PathOf("manca/partita") +
+                                     R"(
+        Errore, impossibile salvare la partita.\n
+        !DRIN
+        > canta
+        DRIN!
+    )");
+}
+
+TEST_F(EngineSavedGames, SavingIntoAMissingDirectoryFailsAndLeavesNothing) {
+    EXPECT_TRANSCRIPT(TestWorld, R"(
+        > 1
+        > salva
+        > )" + PathOf("manca/partita") +
+                                     R"(
+        Errore, impossibile salvare la partita.\n\nSei nell'atrio.\n
+    )");
+    EXPECT_TRUE(Entries().empty());
+}
+
+TEST_F(EngineSavedGames, SavingOverADirectoryFailsAndLeavesItAsItWas) {
+    fs::create_directory(PathOf("cartella"));
+    WriteFile("cartella/dentro", "qualcosa\n");
+    EXPECT_TRANSCRIPT(TestWorld, R"(
+        > 1
+        > salva
+        > )" + PathOf("cartella") + R"(
+        Errore, impossibile salvare la partita.\n
+    )");
+    EXPECT_EQ(Entries(), std::set<std::string>{"cartella"});
+    EXPECT_TRUE(fs::is_directory(PathOf("cartella")));
+    EXPECT_EQ(ReadFile("cartella/dentro"), "qualcosa\n");
+}
+
+namespace {
+
+// Lets files of this process grow to `bytes` at most while it lives, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved{};
+    void (*previousHandler)(int) = nullptr;
+};
+
+}  // namespace
+
+TEST_F(EngineSavedGames, ASaveThatCannotBeWrittenWhollyKeepsTheOldFile) {
+    const std::string old = GARDEN_STATE;
+    WriteFile("partita", old);
+    PlayedTranscript<TestWorld> played;
+    {
+        const FileSizeLimit fullDisk(16);
+        played = PlayTranscript<TestWorld>(std::string(PLAY_TO_KITCHEN) + R"(
+            > salva
+            > )" + PathOf("partita") + R"(
+            Errore, impossibile salvare la partita.\n
+        )");
+    }
+    EXPECT_TRUE(played.failures.empty()) << DescribeFailures(played.failures);
+    EXPECT_EQ(ReadFile("partita"), old);
+    EXPECT_EQ(Entries(), std::set<std::string>{"partita"});
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <istream>
+#include <string>
+
+namespace Ludo {
+
+// Longest line GetLine keeps; the rest of a longer line is discarded.
+constexpr std::size_t MAX_LINE_LENGTH = 510;
+// Most characters the discarding functions throw away in one call.
+constexpr std::streamsize MAX_DISCARD = 1024;
+
+// Discards input up to and including the next line break, at most MAX_DISCARD characters.
+void FlushInput(std::istream& in);
+// The same on standard input.
+void FlushInput();
+
+// Clears the error flags of `in`, then discards the rest of the line as FlushInput does.
+// The recovery after a failed extraction, and the skip to the next line after a good one.
+void ResetInput(std::istream& in);
+
+// Reads one line into `line` (replacing it), consuming the line break without storing it.
+// Keeps the first MAX_LINE_LENGTH characters of a longer line and discards the rest of it,
+// so the next read starts on the next line. A last line without a line break counts as a
+// line. Returns false, with `line` empty, only when the input had already ended.
+bool GetLine(std::istream& in, std::string& line);
+
+}  // namespace Ludo
