@@ -42,7 +42,11 @@ void ConsoleIOManager::ReadLine(std::string& line) {
 template <typename Number>
 void ConsoleIOManager::ReadNumber(Number& value) {
     for (;;) {
-        out << PROMPT;
+        // With nowhere to show the prompt, asking again would only swallow the player's lines.
+        if (!(out << PROMPT)) {
+            NextLine();
+            return;
+        }
         std::string line = NextLine();
         // Blank lines are skipped like the white space before a number, with no new prompt.
         while (IsBlank(line)) {
@@ -67,15 +71,16 @@ void ConsoleIOManager::ReadDouble(double& value) {
 
 void ConsoleIOManager::ReadCommand(std::vector<std::string>& words) {
     std::string cleaned;
-    std::string trimmed;
+    // Trim keeps carriage returns, vertical tabs and form feeds, so a line of only those (an
+    // empty line typed on a system that ends lines with CR LF) is not empty yet has no word.
     do {
         std::string line;
         ReadLine(line);
         Ludo::CleanText(line, cleaned);
-        trimmed = Ludo::Trim(cleaned);
-    } while (trimmed.empty());
-    Ludo::ToUpper(trimmed);
-    Ludo::SplitWords(trimmed, words);
+        std::string trimmed = Ludo::Trim(cleaned);
+        Ludo::ToUpper(trimmed);
+        Ludo::SplitWords(trimmed, words);
+    } while (words.empty());
 }
 
 bool ConsoleIOManager::AskYesNo(const std::string& question) {

@@ -17,12 +17,16 @@ void ReadCount(std::istream& in, std::size_t expected) {
 
 std::string ReadRecord(std::istream& in) {
     std::string line;
-    if (!Ludo::GetLine(in, line)) {
+    // One character more, so that a carriage return after a text of full length is seen.
+    if (!Ludo::GetLine(in, line, MAX_RECORD_LENGTH + 1)) {
         throw std::invalid_argument("Missing line in saved state");
     }
     // A file copied from a system that ends lines with CR LF reads like one with LF.
     if (!line.empty() && line.back() == '\r') {
         line.pop_back();
+    }
+    if (line.size() > MAX_RECORD_LENGTH) {
+        line.resize(MAX_RECORD_LENGTH);
     }
     return line;
 }

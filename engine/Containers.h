@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <list>
 #include <map>
@@ -115,9 +116,13 @@ void ReadCount(std::istream& in, std::size_t expected);
 
 }  // namespace containers_detail
 
+// Longest saved text that reads back whole.
+constexpr std::size_t MAX_RECORD_LENGTH = 511;
+
 // Every saved item is one line. Reads the next line of `in` for an item's reader to parse, so
 // that a short or malformed line can never make a reader run on into the next item.
-// Throws std::invalid_argument when the input has no more lines.
+// Keeps at most MAX_RECORD_LENGTH characters. Throws std::invalid_argument when the input has
+// no more lines.
 std::string ReadRecord(std::istream& in);
 
 // Writes the number of items on a line, then each item with its own output operator, in

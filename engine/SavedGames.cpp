@@ -31,6 +31,14 @@ std::string FreshNameBeside(const std::string& target) {
 // Writes `text` to `target` so that either the whole text is there or the old file is left
 // exactly as it was. Returns whether the whole text was written.
 bool ReplaceFile(const std::string& target, const std::string& text) {
+    // Only a saved game, a regular file, may be replaced: renaming onto a device or a named
+    // pipe would succeed and destroy it.
+    std::error_code ignored;
+    const auto existing = std::filesystem::status(target, ignored).type();
+    if (existing != std::filesystem::file_type::not_found &&
+        existing != std::filesystem::file_type::regular) {
+        return false;
+    }
     const std::string temporary = FreshNameBeside(target);
     std::ofstream out(temporary);
     if (!out) {
@@ -78,10 +86,14 @@ bool OrbisGame::LoadGame() {
     SkipTimerTick();
     std::string name;
     io->AskFileName(name, true);
-    std::ifstream file(name);
-    // Some systems open a directory as if it were a file, only to fail at the first read.
+    // Only a regular file is looked at: a directory may open only to fail at the first read,
+    // a device such as /dev/zero reads on without end, and a named pipe blocks the open itself.
     std::error_code ignored;
-    if (!file || std::filesystem::is_directory(name, ignored)) {
+    std::ifstream file;
+    if (std::filesystem::is_regular_file(name, ignored)) {
+        file.open(name);
+    }
+    if (!file.is_open()) {
         io->Print("Impossibile caricare la partita.\n");
         return false;
     }

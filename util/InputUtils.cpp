@@ -18,6 +18,10 @@ void ResetInput(std::istream& in) {
 }
 
 bool GetLine(std::istream& in, std::string& line) {
+    return GetLine(in, line, MAX_LINE_LENGTH);
+}
+
+bool GetLine(std::istream& in, std::string& line, std::size_t maxLength) {
     line.clear();
     std::istream::sentry ready(in, true);
     if (!ready) {
@@ -34,7 +38,7 @@ bool GetLine(std::istream& in, std::string& line) {
         if (c == '\n') {
             return true;
         }
-        if (line.size() < MAX_LINE_LENGTH) {
+        if (line.size() < maxLength) {
             line.push_back(static_cast<char>(c));
         }
     }

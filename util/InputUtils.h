@@ -25,5 +25,7 @@ void ResetInput(std::istream& in);
 // so the next read starts on the next line. A last line without a line break counts as a
 // line. Returns false, with `line` empty, only when the input had already ended.
 bool GetLine(std::istream& in, std::string& line);
+// The same, keeping at most `maxLength` characters.
+bool GetLine(std::istream& in, std::string& line, std::size_t maxLength);
 
 }  // namespace Ludo

@@ -1,0 +1,383 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <climits>
+#include <cstddef>
+#include <ctime>
+#include <functional>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "console/ConsoleIOManager.h"
+#include "console/ScriptedIOManager.h"
+
+namespace {
+
+const std::string PROMPT = " > ";
+
+// A console on prepared input whose output can be inspected.
+struct Console {
+    explicit Console(const std::string& typed) : in(typed) {}
+
+    // The input not read yet.
+    std::string Unread() {
+        std::ostringstream rest;
+        rest << in.rdbuf();
+        return rest.str();
+    }
+
+    std::istringstream in;
+    std::ostringstream out;
+    ConsoleIOManager io{in, out};
+};
+
+std::string Repeat(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) {
+        all += text;
+    }
+    return all;
+}
+
+struct CommandCase {
+    std::string name;
+    std::string typed;
+    std::vector<std::string> words;
+    int prompts;
+};
+
+TEST(ConsoleReadCommand, CleansUpperCasesAndSplitsTheFirstLineWithALetterOrDigit) {
+    const std::vector<CommandCase> cases = {
+        {"punctuation and case", "Prendi la CHIAVE!\n", {"PRENDI", "LA", "CHIAVE"}, 1},
+        {"a word between blanks", "  n  \n", {"N"}, 1},
+        {"a tab separates words", "guarda\tcane\n", {"GUARDA", "CANE"}, 1},
+        {"an apostrophe separates words", "vai nell'atrio\n", {"VAI", "NELL", "ATRIO"}, 1},
+        {"digits are words", "premi 3\n", {"PREMI", "3"}, 1},
+        {"empty and punctuation-only lines prompt again", "\n?!\n  .  \nnord\n", {"NORD"}, 4},
+        {"line ends with a carriage return", "sud\r\n", {"SUD"}, 1},
+        {"a line of only a carriage return prompts again", "\r\nest\r\n", {"EST"}, 2},
+        {"punctuation and a carriage return prompt again", "?!\r\novest\n", {"OVEST"}, 2},
+        {"other white space alone prompts again", "\v\f \t\nsu\n", {"SU"}, 2},
+        {"a last line without a line break", "giu", {"GIU"}, 1},
+    };
+    for (const CommandCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Console console(c.typed);
+        std::vector<std::string> words = {"OLD", "WORDS"};
+        console.io.ReadCommand(words);
+        EXPECT_EQ(words, c.words);
+        EXPECT_EQ(console.out.str(), Repeat(PROMPT, c.prompts));
+    }
+}
+
+TEST(ConsoleReadLine, ReturnsTheFirstNonEmptyLineAsTyped) {
+    Console console("\n\n  Partita Uno! \nnext\n");
+    std::string line;
+    console.io.ReadLine(line);
+    EXPECT_EQ(line, "  Partita Uno! ");
+    EXPECT_EQ(console.out.str(), Repeat(PROMPT, 3));
+    EXPECT_EQ(console.Unread(), "next\n");
+}
+
+TEST(ConsoleReadLine, AnOverLongLineKeepsItsFirst510CharactersAndLosesTheRest) {
+    const std::string kept(510, 'a');
+    Console console(kept + std::string(2000, 'b') + "\nnord\n");
+    std::string line;
+    console.io.ReadLine(line);
+    EXPECT_EQ(line, kept);
+    std::vector<std::string> words;
+    console.io.ReadCommand(words);
+    EXPECT_EQ(words, std::vector<std::string>{"NORD"});
+}
+
+TEST(ConsoleAskFileName, AnnouncesTheOperationOnItsOwnLineAndKeepsTheNameAsTyped) {
+    Console loading("\npartita uno\n");
+    std::string name;
+    loading.io.AskFileName(name, true);
+    EXPECT_EQ(name, "partita uno");
+    EXPECT_EQ(loading.out.str(), "Nome della partita da caricare:\n" + Repeat(PROMPT, 2));
+
+    Console saving(" Salva.TXT\n");
+    saving.io.AskFileName(name, false);
+    EXPECT_EQ(name, " Salva.TXT");
+    EXPECT_EQ(saving.out.str(), "Dai un nome alla partita da salvare:\n" + PROMPT);
+}
+
+struct IntCase {
+    std::string name;
+    std::string typed;
+    int value;
+    int prompts;
+};
+
+TEST(ConsoleReadInt, ReadsTheNumberAtTheStartOfALine) {
+    const std::vector<IntCase> cases = {
+        {"a plain number", "2\n", 2, 1},
+        {"letters after the number are discarded", "3abc\n", 3, 1},
+        {"blanks around the number", "  42  \n", 42, 1},
+        {"a negative number", "-12\n", -12, 1},
+        {"the largest int", "2147483647\n", INT_MAX, 1},
+        {"letters prompt again", "abc\n7\n", 7, 2},
+        {"a number too large prompts again", "2147483648\n99999999999\n8\n", 8, 3},
+        {"blank lines are skipped without a prompt", "\n\n \t\n5\n", 5, 1},
+        {"blank lines after a bad line", "x\n\n\n6\n", 6, 2},
+    };
+    for (const IntCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Console console(c.typed);
+        int value = -99;
+        console.io.ReadInt(value);
+        EXPECT_EQ(value, c.value);
+        EXPECT_EQ(console.out.str(), Repeat(PROMPT, c.prompts));
+        EXPECT_EQ(console.Unread(), "");
+    }
+}
+
+TEST(ConsoleReadInt, EachNumberConsumesItsWholeLine) {
+    Console console("3 4\n5\n");
+    int first = 0;
+    int second = 0;
+    console.io.ReadInt(first);
+    console.io.ReadInt(second);
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(second, 5);
+}
+
+TEST(ConsoleReadDouble, ReadsARealNumberLikeReadInt) {
+    Console console("x\n\n2.5km\n1e3\n");
+    double value = 0;
+    console.io.ReadDouble(value);
+    EXPECT_DOUBLE_EQ(value, 2.5);
+    console.io.ReadDouble(value);
+    EXPECT_DOUBLE_EQ(value, 1000.0);
+    EXPECT_EQ(console.out.str(), Repeat(PROMPT, 3));
+}
+
+struct YesNoCase {
+    std::string typed;
+    bool answer;
+    int questions;
+};
+
+TEST(ConsoleAskYesNo, OnlyTheFirstCharacterDecides) {
+    const std::vector<YesNoCase> cases = {
+        {"si\n", true, 1},         {"Si\n", true, 1},
+        {"SI\n", true, 1},         {"sopra la panca\n", true, 1},
+        {"no\n", false, 1},        {"n\n", false, 1},
+        {"No grazie\n", false, 1}, {"\nforse\n si\n?\nN\n", false, 5},
+        {"\r\ns\n", true, 2},
+    };
+    const std::string question = "Vuoi giocare ancora? (S/N) ";
+    for (const YesNoCase& c : cases) {
+        SCOPED_TRACE("typed: \"" + c.typed + "\"");
+        Console console(c.typed);
+        EXPECT_EQ(console.io.AskYesNo(question), c.answer);
+        EXPECT_EQ(console.out.str(), Repeat(question, c.questions));
+        EXPECT_EQ(console.Unread(), "");
+    }
+}
+
+TEST(ConsoleWaitForEnter, ShowsTheContinuePromptAndConsumesOneWholeLine) {
+    Console console("qualcosa" + std::string(3000, 'x') + "\nnord\n");
+    console.io.WaitForEnter();
+    EXPECT_EQ(console.out.str(), "Premi <INVIO> per continuare.\n");
+    EXPECT_EQ(console.Unread(), "nord\n");
+}
+
+TEST(ConsolePrint, WritesExactlyTheValueWithoutALineBreak) {
+    Console console("");
+    console.io.Print(std::string("Sei nella cucina."));
+    console.io.Print("|");
+    console.io.Print(-7);
+    console.io.Print("|");
+    console.io.Print(3.14159265);
+    console.io.Print("|");
+    console.io.Print(2.0);
+    console.io.Print("|");
+    console.io.Print(1e20);
+    console.io.NewLine();
+    EXPECT_EQ(console.out.str(), "Sei nella cucina.|-7|3.14159|2|1e+20\n");
+}
+
+// Output that remembers what had been flushed.
+class ScreenBuffer : public std::stringbuf {
+public:
+    std::string shown;
+
+protected:
+    int sync() override {
+        shown = str();
+        return 0;
+    }
+};
+
+// Input handed out one character at a time, noting what the screen showed whenever the
+// reading of a new line begins.
+class WatchedInput : public std::streambuf {
+public:
+    WatchedInput(std::string typed, const ScreenBuffer& screen)
+        : typed(std::move(typed)), screen(screen) {}
+
+    std::vector<std::string> shownAtLineStart;
+
+protected:
+    int_type underflow() override {
+        if (next == typed.size()) {
+            return traits_type::eof();
+        }
+        if (next == 0 || typed[next - 1] == '\n') {
+            shownAtLineStart.push_back(screen.shown);
+        }
+        char* const c = &typed[next++];
+        setg(c, c, c + 1);
+        return traits_type::to_int_type(*c);
+    }
+
+private:
+    std::string typed;
+    std::size_t next = 0;
+    const ScreenBuffer& screen;
+};
+
+TEST(ConsoleOutput, PrintedTextIsFlushedBeforeEveryReadAndByNewLine) {
+    ScreenBuffer screen;
+    WatchedInput typed("\nnord\nforse\nsi\n\n", screen);
+    std::istream in(&typed);
+    std::ostream out(&screen);
+    ConsoleIOManager io(in, out);
+
+    io.Print("Cosa devo fare?\n");
+    EXPECT_EQ(screen.shown, "");
+    std::vector<std::string> words;
+    io.ReadCommand(words);
+    io.AskYesNo("Sicuro? ");
+    io.Print("Fine.");
+    io.WaitForEnter();
+    io.Print("Ciao!");
+    io.NewLine();
+
+    const std::string command = "Cosa devo fare?\n" + PROMPT;
+    EXPECT_EQ(typed.shownAtLineStart,
+              (std::vector<std::string>{
+                  command, command + PROMPT, command + PROMPT + "Sicuro? ",
+                  command + PROMPT + "Sicuro? Sicuro? ",
+                  command + PROMPT + "Sicuro? Sicuro? Fine.Premi <INVIO> per continuare.\n"}));
+    EXPECT_EQ(screen.shown, screen.str());
+}
+
+struct EndCase {
+    std::string read;
+    std::function<void(IOManager&)> call;
+    std::string unanswered;  // lines this read does not accept as an answer
+};
+
+TEST(ConsoleEndOfInput, EveryReadThrowsInputEndedOnceTheLinesRunOut) {
+    const std::vector<EndCase> cases = {
+        {"ReadLine",
+         [](IOManager& io) {
+             std::string line;
+             io.ReadLine(line);
+         },
+         "\n\n"},
+        {"ReadCommand",
+         [](IOManager& io) {
+             std::vector<std::string> words;
+             io.ReadCommand(words);
+         },
+         "\n?!\n \r\n. ,"},
+        {"ReadInt",
+         [](IOManager& io) {
+             int value = 0;
+             io.ReadInt(value);
+         },
+         "\n abc\n\nx"},
+        {"ReadDouble",
+         [](IOManager& io) {
+             double value = 0;
+             io.ReadDouble(value);
+         },
+         "abc\n"},
+        {"AskYesNo", [](IOManager& io) { io.AskYesNo("? "); }, "\nforse\n si"},
+        {"AskFileName",
+         [](IOManager& io) {
+             std::string name;
+             io.AskFileName(name, true);
+         },
+         "\n"},
+        {"WaitForEnter", [](IOManager& io) { io.WaitForEnter(); }, ""},
+    };
+    for (const EndCase& c : cases) {
+        for (const std::string& typed : {std::string(), c.unanswered}) {
+            SCOPED_TRACE(c.read + " on \"" + typed + "\"");
+            Console console(typed);
+            EXPECT_THROW(c.call(console.io), InputEnded);
+            EXPECT_THROW(c.call(console.io), InputEnded);
+        }
+    }
+}
+
+TEST(ConsolePause, ZeroOrLessReturnsAtOnceAndNothingIsReadOrWritten) {
+    Console console("nord\n");
+    const auto start = std::chrono::steady_clock::now();
+    console.io.Pause(0);
+    console.io.Pause(-3);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    EXPECT_EQ(console.out.str(), "");
+    EXPECT_EQ(console.Unread(), "nord\n");
+}
+
+TEST(ConsolePause, WaitsForTheCalendarClockWhileUsingLittleProcessorTime) {
+    Console console("nord\n");
+    // Starting just after the calendar second changes makes the pause last nearly a second,
+    // long enough for a busy wait to show in the processor time.
+    const std::time_t previous = std::time(nullptr);
+    while (std::time(nullptr) == previous) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const std::time_t calendarBefore = std::time(nullptr);
+    const std::clock_t processorBefore = std::clock();
+    const auto wallBefore = std::chrono::steady_clock::now();
+    console.io.Pause(1);
+    const auto wall = std::chrono::steady_clock::now() - wallBefore;
+    const double processorSeconds =
+        static_cast<double>(std::clock() - processorBefore) / CLOCKS_PER_SEC;
+
+    EXPECT_GE(std::difftime(std::time(nullptr), calendarBefore), 1.0);
+    EXPECT_GE(wall, std::chrono::milliseconds(900));
+    EXPECT_LE(wall, std::chrono::milliseconds(1300));
+    EXPECT_LT(processorSeconds, 0.2);
+    EXPECT_EQ(console.out.str(), "");
+    EXPECT_EQ(console.Unread(), "nord\n");
+}
+
+TEST(ScriptedConsole, AnswersReadsFromItsLinesAndRecordsWhatHappened) {
+    ScriptedIOManager io({"", "Prendi la chiave!", std::string(600, 'z')});
+    io.AddLine("si");
+    io.Print("Cosa devo fare?\n");
+    std::vector<std::string> words;
+    io.ReadCommand(words);
+    EXPECT_EQ(words, (std::vector<std::string>{"PRENDI", "LA", "CHIAVE"}));
+    std::string line;
+    io.ReadLine(line);
+    EXPECT_EQ(line, std::string(510, 'z'));
+    io.Pause(2);
+    io.Pause(1);
+    EXPECT_TRUE(io.AskYesNo("Sicuro? "));
+    EXPECT_THROW(io.WaitForEnter(), InputEnded);
+
+    const std::string beforeCommand = "Cosa devo fare?\n" + PROMPT;
+    EXPECT_EQ(io.Output(),
+              beforeCommand + PROMPT + PROMPT + "Sicuro? " + "Premi <INVIO> per continuare.\n");
+    EXPECT_EQ(io.LinesRead(),
+              (std::vector<std::string>{"", "Prendi la chiave!", std::string(510, 'z'), "si"}));
+    EXPECT_EQ(io.ReadMarks(),
+              (std::vector<std::size_t>{beforeCommand.size(), beforeCommand.size() + 3,
+                                        beforeCommand.size() + 6, beforeCommand.size() + 14}));
+    EXPECT_EQ(io.Pauses(), (std::vector<int>{2, 1}));
+}
+
+}  // namespace
