@@ -27,7 +27,9 @@ void OrbisGame::Run() {
         PlayGames();
         io->WaitForEnter();
     } catch (const InputEnded&) {
-        // The player's input is gone: nothing more can be asked, so the run simply ends.
+        // The player's input is gone: nothing more can be asked, so the run simply ends, on a
+        // fresh line for whatever the terminal shows next.
+        io->NewLine();
     }
 }
 

@@ -12,7 +12,9 @@ TEST(EngineTurns, StartUpShowsHeaderTitleAndMenuBeforeAnythingIsRead) {
                                        "  2 - Carica partita salvata.\n"
                                        "  3 - Informazioni sulla licenza di Ternorbis.\n"
                                        "  4 - Istruzioni del gioco.\n"
-                                       "Scelta  > ");
+                                       "Scelta  > "
+                                       // The input ends here: the run leaves a fresh line.
+                                       "\n");
 }
 
 TEST(EngineTurns, LongTextOnFirstVisitShortAfterwardsLongAgainAfterAStateChange) {
