@@ -1,19 +1,36 @@
 #include "fuzz/FuzzConsole.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
 void FuzzConsole::AskFileName(std::string& name, bool forLoading) {
     ScriptedIOManager::AskFileName(name, forLoading);
-    std::string safe = "save-";
-    for (char c : name) {
-        safe.push_back(c == '/' || c == '\0' ? '_' : c);
-    }
-    name = safe.substr(0, 64);
+    name = FileNameFor(name);
 }
 
 std::string FuzzConsole::NextLine() {
     if (beforeRead) {
-        beforeRead(LinesRead().size());
+        beforeRead();
     }
     return ScriptedIOManager::NextLine();
+}
+
+std::string FileNameFor(const std::string& typed) {
+    std::string name = "save-";
+    for (char c : typed) {
+        name.push_back(c == '/' || c == '\0' ? '_' : c);
+    }
+    return name.substr(0, 64);
+}
+
+void EnterPrivateDirectory() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "bitmancer-fuzz-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) {
+        std::abort();
+    }
 }
 
 std::vector<std::string> SplitLines(const unsigned char* data, std::size_t size) {

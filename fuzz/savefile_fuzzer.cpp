@@ -1,13 +1,14 @@
-// Loads the fuzzer's bytes as a saved game at a turn of a game in progress. Either the load
-// succeeds and the state it gave survives being written and read back unchanged, or it fails
-// with the "not valid" message and leaves the world exactly as it was.
-#include <unistd.h>
-
+// Loads the fuzzer's bytes as a saved game at a turn of a game in progress, then plays a few
+// turns in whatever world the load left. Either the load succeeds silently and the state it
+// gave survives being written and read back unchanged, or it fails with the "not valid"
+// message and leaves the world exactly as it was. Anything else is a finding, as are crashes,
+// sanitizer reports and exceptions escaping the run.
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "fuzz/FuzzConsole.h"
 #include "game/Bitmancer.h"
@@ -15,7 +16,15 @@
 namespace {
 
 const char* const FILE_NAME = "fuzzed";
+const char* const ASKED = "Nome della partita da caricare:\n > ";
 const char* const NOT_VALID = "Errore nel caricamento: file non valido.\n";
+
+// A new game past the prologue's five stops, a move and the wardrobe opened: then the load.
+const std::vector<std::string> BEFORE_LOAD = {"1", "", "", "", "", "", "n", "apri armadio"};
+// Turns that describe, list, let time pass and move, so that the timers, exits and actions
+// meet whatever world the load left.
+const std::vector<std::string> AFTER_LOAD = {"i", "g",       "aspetta", "e",    "n",
+                                             "o", "aspetta", "s",       "fine", "s"};
 
 std::string StateOf(const OrbisGame& game) {
     std::ostringstream out;
@@ -23,49 +32,60 @@ std::string StateOf(const OrbisGame& game) {
     return out.str();
 }
 
+void Check(bool holds) {
+    if (!holds) {
+        std::abort();
+    }
+}
+
+// Bitmancer, checked around the command that loads.
+class LoadingGame : public Bitmancer {
+public:
+    explicit LoadingGame(std::unique_ptr<FuzzConsole> console)
+        : Bitmancer(std::move(console)), io(static_cast<FuzzConsole&>(*GetIO())) {}
+
+protected:
+    void ExecuteCommand(int location, std::vector<int> terms) override {
+        // The load command is the line after those before it.
+        if (io.LinesRead().size() != BEFORE_LOAD.size() + 1) {
+            Bitmancer::ExecuteCommand(location, std::move(terms));
+            return;
+        }
+        const std::string before = StateOf(*this);
+        const std::size_t replyStart = io.Output().size();
+        Bitmancer::ExecuteCommand(location, std::move(terms));
+        const std::string reply = io.Output().substr(replyStart);
+        const std::string after = StateOf(*this);
+        if (reply == std::string(ASKED) + NOT_VALID) {
+            Check(after == before);
+            return;
+        }
+        Check(reply == ASKED);
+        std::istringstream again(after);
+        ReadState(again);
+        Check(StateOf(*this) == after);
+    }
+
+private:
+    FuzzConsole& io;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char pattern[] = "/tmp/bitmancer-fuzz-XXXXXX";
-    if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0) {
-        std::abort();
-    }
+    EnterPrivateDirectory();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
     {
-        std::ofstream file(std::string("save-") + FILE_NAME, std::ios::binary);
+        std::ofstream file(FileNameFor(FILE_NAME), std::ios::binary);
         file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    // A new game, past the prologue's five stops, a move and the wardrobe opened, then a load.
-    const std::vector<std::string> lines = {
-        "1", "", "", "", "", "", "n", "apri armadio", "carica", FILE_NAME, "guarda"};
-    const std::size_t loadLine = 9;  // the file name
-    auto console = std::make_unique<FuzzConsole>(lines);
-    FuzzConsole* io = console.get();
-    Bitmancer game(std::move(console));
-    std::string before;
-    std::size_t outputBeforeLoad = 0;
-    io->beforeRead = [&](std::size_t line) {
-        if (line == loadLine) {
-            before = StateOf(game);
-            outputBeforeLoad = io->Output().size();
-        } else if (line == loadLine + 1) {
-            const std::string after = StateOf(game);
-            if (io->Output().find(NOT_VALID, outputBeforeLoad) != std::string::npos) {
-                if (after != before) {
-                    std::abort();  // a failed load changed the world
-                }
-                return;
-            }
-            std::istringstream again(after);
-            game.ReadState(again);
-            if (StateOf(game) != after) {
-                std::abort();  // a loaded state does not survive a round trip
-            }
-        }
-    };
+    std::vector<std::string> lines = BEFORE_LOAD;
+    lines.insert(lines.end(), {"carica", FILE_NAME});
+    lines.insert(lines.end(), AFTER_LOAD.begin(), AFTER_LOAD.end());
+    LoadingGame game(std::make_unique<FuzzConsole>(lines));
     game.Run();
     return 0;
 }

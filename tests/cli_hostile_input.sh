@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pipes input cut short at every kind of prompt, and hostile input, into the real program.
 # Every run must end by itself within a few seconds with exit status 0; where the input stops
-# at a prompt, the output must end with that prompt, asked once and not over and over.
+# at a prompt, the output must end with that prompt, asked once and not over and over, and the
+# one line break with which the run leaves the terminal on a fresh line.
 # Usage: cli_hostile_input.sh <bitmancer executable>
 set -euo pipefail
 export LC_ALL=C
@@ -48,8 +49,8 @@ fail() {
 
 # check NAME INPUT ENDS_WITH FRAGMENT TIMES
 #   INPUT is a printf format (escapes such as \0 and \377 stand for bytes), or @FILE.
-#   The output must end with ENDS_WITH (unless it is empty) and hold FRAGMENT exactly TIMES
-#   times.
+#   The output must end with ENDS_WITH and the final line break (unless ENDS_WITH is empty)
+#   and hold FRAGMENT exactly TIMES times.
 check() {
     local name=$1 input=$2 ends_with=$3 fragment=$4 times=$5
     if [[ $input == @* ]]; then
@@ -65,7 +66,7 @@ check() {
         return
     fi
     if [ -n "$ends_with" ]; then
-        printf '%s' "$ends_with" >expected.tail
+        printf '%s\n' "$ends_with" >expected.tail
         if ! tail -c "$(wc -c <expected.tail)" case.out | cmp -s - expected.tail; then
             fail "$name" "the output does not end with the expected prompt"
             tail -n 5 case.out >&2
@@ -100,22 +101,25 @@ load=$'Nome della partita da caricare:\n > '
 dog_scene=$'Il cane vede che hai in mano una pistola...\n'$continue_prompt
 quit_ended=$'Ciao!\n'$continue_prompt
 
-# Input cut short at each kind of prompt. A number prompt skips blank lines without asking
-# again; a yes/no question is asked again after an answer that is neither.
-#     name                          input                         output ends with    fragment         times
-check "menu, blank lines"           '\n\n'                        "$menu_prompt"      "$menu_prompt"   1
-check "menu, after a bad choice"    '7\n'                          "$menu_prompt"      "$menu_prompt"   2
-check "command"                     "$new"                        "$command_prompt"   "$command_prompt" 1
-check "quit"                        "${new}fine\nforse\n"         "$quit"             "$quit"          2
-check "restart"                     "${new}ricomincia\n"          "$restart"          "$restart"       1
-check "play again after death"      "${new}e\ns\n"                "$again"            "$again"         1
-check "fleeing the villa"           "${new}e\n"                   "$flee"             "$flee"          1
-check "dropping the drawn revolver" "${to_revolver}posa pistola\n" "$drop"            "$drop"          1
-check "file name to save"           "${new}salva\n"               "$save"             "$save"          1
-check "file name to load"           '2\n'                          "$load"             "$load"          1
-check "prologue continue stop"      '1\n\n'                        "$continue_prompt"  "$continue_prompt" 2
-check "death scene continue stop"   "${to_revolver}s\nb\n"        "$dog_scene"        "$dog_scene"     1
-check "the run's last stop"         "${new}fine\ns\n"             "$quit_ended"       "$quit_ended"    1
+# Input cut short at each kind of prompt: the output ends with that prompt, shown TIMES times
+# in all. A number prompt skips blank lines without asking again; a yes/no question is asked
+# again after an answer that is neither.
+cut_short() { check "$1" "$2" "$3" "$3" "$4"; }
+
+#         name                           input                           last prompt         times
+cut_short "menu, blank lines"            '\n\n'                          "$menu_prompt"      1
+cut_short "menu, after a bad choice"     '7\n'                           "$menu_prompt"      2
+cut_short "command"                      "$new"                          "$command_prompt"   1
+cut_short "quit"                         "${new}fine\nforse\n"           "$quit"             2
+cut_short "restart"                      "${new}ricomincia\n"            "$restart"          1
+cut_short "play again after death"       "${new}e\ns\n"                  "$again"            1
+cut_short "fleeing the villa"            "${new}e\n"                     "$flee"             1
+cut_short "dropping the drawn revolver"  "${to_revolver}posa pistola\n"  "$drop"             1
+cut_short "file name to save"            "${new}salva\n"                 "$save"             1
+cut_short "file name to load"            '2\n'                           "$load"             1
+cut_short "prologue continue stop"       '1\n\n'                         "$continue_prompt"  2
+cut_short "death scene continue stop"    "${to_revolver}s\nb\n"          "$dog_scene"        1
+cut_short "the run's last stop"          "${new}fine\ns\n"               "$quit_ended"       1
 
 # Hostile lines and files. A long line keeps its first 510 characters and loses the rest; NUL
 # bytes and bytes above 127 are no letters; random bytes must merely end well.
