@@ -85,7 +85,7 @@ void OrbisGame::SetupStandardVocabulary(WorldTables& tables) {
     tables.AddTerm(INSULT, "insulta offendi");
     tables.AddTerm(INSULT_NARRATOR,
                    "scemo stupido idiota cretino imbecille deficiente babbeo tonto somaro asino "
-                   "ebete fesso citrullo scimunito allocco");
+                   "ebete fesso citrullo scimunito allocco zuccone");
     tables.AddTerm(KILL, "uccidi ammazza assassina");
     tables.AddTerm(ATTACK, "attacca colpisci picchia");
     tables.AddTerm(KILL_ONESELF, "muori ammazzati suicidati ucciditi sparati");

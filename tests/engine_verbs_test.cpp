@@ -1,6 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/EngineTestWorld.h"
+
+// Each of the narrator's sixteen insults, and each of the two swear words, is a word the
+// player can type.
+TEST(EngineVerbs, EveryInsultAndSwearWordIsUnderstood) {
+    const char* const insults[] = {
+        "scemo",  "stupido", "idiota", "cretino", "imbecille", "deficiente", "babbeo",  "tonto",
+        "somaro", "asino",   "ebete",  "fesso",   "citrullo",  "scimunito",  "allocco", "zuccone"};
+    std::string script = "> 1\n";
+    for (const char* insult : insults) {
+        script += std::string("> ") + insult + "\nA me?!? Come osi insultarmi?\\n\n";
+    }
+    for (const char* swear : {"merda", "cazzo"}) {
+        script += std::string("> ") + swear + "\nNon dire parolacce, maleducato!\\n\n";
+    }
+    EXPECT_TRANSCRIPT(TestWorld, script);
+}
 
 // Every stock reply, typed in the atrium, where no game action answers these commands.
 TEST(EngineVerbs, StockRepliesOfTheStandardActions) {
