@@ -17,10 +17,6 @@ void ResetInput(std::istream& in) {
     FlushInput(in);
 }
 
-bool GetLine(std::istream& in, std::string& line) {
-    return GetLine(in, line, MAX_LINE_LENGTH);
-}
-
 bool GetLine(std::istream& in, std::string& line, std::size_t maxLength) {
     line.clear();
     std::istream::sentry ready(in, true);

@@ -23,9 +23,8 @@ void ResetInput(std::istream& in);
 // Reads one line into `line` (replacing it), consuming the line break without storing it.
 // Keeps the first MAX_LINE_LENGTH characters of a longer line and discards the rest of it,
 // so the next read starts on the next line. A last line without a line break counts as a
-// line. Returns false, with `line` empty, only when the input had already ended.
-bool GetLine(std::istream& in, std::string& line);
-// The same, keeping at most `maxLength` characters.
-bool GetLine(std::istream& in, std::string& line, std::size_t maxLength);
+// line. Returns false, with `line` empty, only when the input had already ended. Saved games
+// pass a longer `maxLength` for their text lines.
+bool GetLine(std::istream& in, std::string& line, std::size_t maxLength = MAX_LINE_LENGTH);
 
 }  // namespace Ludo
