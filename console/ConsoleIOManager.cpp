@@ -8,6 +8,7 @@
 
 #include "util/InputUtils.h"
 #include "util/TextUtils.h"
+#include "util/TypedText.h"
 
 namespace {
 
@@ -76,7 +77,9 @@ void ConsoleIOManager::ReadCommand(std::vector<std::string>& words) {
     do {
         std::string line;
         ReadLine(line);
-        Ludo::CleanText(line, cleaned);
+        // Arrow keys and pasted colour codes must not turn into words, and an accented letter
+        // typed as UTF-8 means what the vowel and apostrophe the instructions teach mean.
+        Ludo::CleanText(Ludo::FoldAccents(Ludo::RemoveEscapeSequences(line)), cleaned);
         std::string trimmed = Ludo::Trim(cleaned);
         Ludo::ToUpper(trimmed);
         Ludo::SplitWords(trimmed, words);

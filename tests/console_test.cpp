@@ -63,6 +63,13 @@ TEST(ConsoleReadCommand, CleansUpperCasesAndSplitsTheFirstLineWithALetterOrDigit
         {"punctuation and a carriage return prompt again", "?!\r\novest\n", {"OVEST"}, 2},
         {"other white space alone prompts again", "\v\f \t\nsu\n", {"SU"}, 2},
         {"a last line without a line break", "giu", {"GIU"}, 1},
+        {"arrow keys are not words", "\x1b[A\nguarda il cane\x1b[D\n", {"GUARDA", "IL", "CANE"}, 2},
+        {"a colour code is not a word", "\x1b[1;31mnord\x1b[0m\n", {"NORD"}, 1},
+        {"accented letters are the vowel and an apostrophe",
+         "perch\xc3\xa9 cos\xe2\x80\x99\xc3\xa8\n",
+         {"PERCHE", "COS", "E"},
+         1},
+        {"other bytes above 127 stay blanks", "caff\xe8 \xc3\xb1u\n", {"CAFF", "U"}, 1},
     };
     for (const CommandCase& c : cases) {
         SCOPED_TRACE(c.name);
