@@ -235,7 +235,7 @@ void Bitmancer::ShootZarovidezo() {
     io.Print(RIDIDOVA_HORRIFIED);
     io.WaitForEnter();
     io.Print(
-        "Il cadavere di Zarovidezo inzia a trasformarsi... le piume si fanno lisce,\n"
+        "Il cadavere di Zarovidezo inizia a trasformarsi... le piume si fanno lisce,\n"
         "il becco torna piccolo e giallo: ora sembra un pinguino qualunque, anzi...\n"
         "Nella tua mente si fa strada un terribile sospetto...\n");
     io.WaitForEnter();
@@ -284,7 +284,7 @@ void Bitmancer::SaySecondPhrase() {
         io.Print(RIDIDOVA_HORRIFIED);
         io.WaitForEnter();
         io.Print(
-            "Zarovidezo inzia a trasformarsi... sembra quasi che stia tornando un pinguino\n"
+            "Zarovidezo inizia a trasformarsi... sembra quasi che stia tornando un pinguino\n"
             "normale, piccolo, tenero e con un'aria familiare... Un sospetto ti attraversa\n"
             "la mente...\n");
         io.WaitForEnter();
@@ -295,7 +295,7 @@ void Bitmancer::SaySecondPhrase() {
         return;
     }
     io.Print(
-        "Zarovidezo inzia a trasformarsi...\nsembra quasi che stia diventando un pinguino "
+        "Zarovidezo inizia a trasformarsi...\nsembra quasi che stia diventando un pinguino "
         "normale...\n");
     io.WaitForEnter();
     io.Print(

@@ -210,7 +210,7 @@ void Bitmancer::TakePistol() {
             "Ma chi e' quel pazzo che lascia una pistola carica in bella vista\n"
             "su una scrivania?\n");
     } else {
-        GetIO()->Print("Ok.");
+        GetIO()->Print("Ok.\n");
     }
     revolver.SetLocation(CARRIED);
     GetInt(PISTOL_IN_HAND) = 1;
@@ -236,7 +236,7 @@ void Bitmancer::PocketPistol() {
         return;
     }
     inHand = 0;
-    io.Print("Ok.");
+    io.Print("Ok.\n");
 }
 
 void Bitmancer::DropPistol() {
@@ -259,7 +259,7 @@ void Bitmancer::DropPistol() {
             revolver.SetLocation(GetCurrentLocation());
         }
     }
-    io.Print("Ok.");
+    io.Print("Ok.\n");
 }
 
 void Bitmancer::ShootAtNothing() {

@@ -204,7 +204,7 @@ TEST(BitmancerFinale, SecondPhraseOnTheLastCommandStillWins) {
         > nasconditi
         Buona idea, ma dove mi nascondo?\n
         > logiciel libre
-        Improvvisamente l'enorme pinguino arresta la sua avanzata.\nZarovidezo inzia a trasformarsi...\n
+        Improvvisamente l'enorme pinguino arresta la sua avanzata.\nZarovidezo inizia a trasformarsi...\n
         >
         Incredibile! Ma e' il tuo caro amico Tux
         >
@@ -350,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
             >
             Sul volto dello Rididova appare un'espressione d'orrore:\n- No! La mia creaturaaaaaa!\n
             >
-            Il cadavere di Zarovidezo inzia a trasformarsi...
+            Il cadavere di Zarovidezo inizia a trasformarsi...
             >
             Ma non hai tempo di formularlo:
             )"},
@@ -378,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
             > logiciel libre
             Pronunci solennemente l'incantesimo...\nImprovvisamente l'enorme pinguino arresta la sua avanzata.\nSul volto dello Rididova appare un'espressione d'orrore:\n- No! La mia creaturaaaaaa!\n
             >
-            Zarovidezo inzia a trasformarsi...
+            Zarovidezo inizia a trasformarsi...
             >
             Ma non hai tempo di formularlo:
             )"}),

@@ -295,7 +295,7 @@ TEST(BitmancerRevolver, DrawnPocketedAndDroppedByAnswer) {
         > spara
         Non ne ho voglia. Dammi un bersaglio interessante su cui sparare.\n
         > metti la pistola in tasca
-        Ok.\nSei nello studio.
+        Ok.\n\nSei nello studio.
         !Hai la pistola in pugno.
         > riponi tasca pistola
         E' gia' in tasca.\n
@@ -309,7 +309,7 @@ TEST(BitmancerRevolver, DrawnPocketedAndDroppedByAnswer) {
         > lascia pistola
         Se vuoi che la metta in tasca, dimmi SI.\nSe vuoi che la lasci per terra, dimmi NO.\n
         > si
-        Ok.\nSei nello studio.
+        Ok.\n\nSei nello studio.
         !Hai la pistola in pugno.
         > inventario
         - una chiave\n- una rivoltella\n
@@ -318,13 +318,13 @@ TEST(BitmancerRevolver, DrawnPocketedAndDroppedByAnswer) {
         >
         > lascia pistola
         > no
-        Ok.\nSei nello studio.\nVedo un libro.\nVedo una rivoltella.\n
+        Ok.\n\nSei nello studio.\nVedo un libro.\nVedo una rivoltella.\n
         !Hai la pistola in pugno.
         # Pocketed, it is simply put down.
         > prendi pistola
         > nascondi pistola
         > posa pistola
-        Ok.\nSei nello studio.\nVedo un libro.\nVedo una rivoltella.\n
+        Ok.\n\nSei nello studio.\nVedo un libro.\nVedo una rivoltella.\n
         !Se vuoi
     )");
 }
@@ -405,10 +405,10 @@ INSTANTIATE_TEST_SUITE_P(
             > spara al cane
             Come hai osato anche solo PENSARE
             > lascia pistola
-            Ok.\nSei nell'atrio.
+            Ok.\n\nSei nell'atrio.
             Vedo una rivoltella.\n
             > prendi pistola
-            Ok.\nSei nell'ingresso.\nIl cane vede che hai in mano una pistola...\n
+            Ok.\n\nSei nell'ingresso.\nIl cane vede che hai in mano una pistola...\n
             >
             >
             ... che ti uccide senza esitazione.\n\nSei morto.

@@ -143,7 +143,7 @@ const char* const WALKTHROUGH = R"(
     !Vedo lo Rididova.
     > logiciel libre
     Pronunci solennemente l'incantesimo...\nImprovvisamente l'enorme pinguino arresta la sua avanzata.\n
-    Zarovidezo inzia a trasformarsi...\nsembra quasi che stia diventando un pinguino normale...\n
+    Zarovidezo inizia a trasformarsi...\nsembra quasi che stia diventando un pinguino normale...\n
     >
     Incredibile! Ma e' il tuo caro amico Tux, il pinguino volante,\ncompagno di mille avventure!\n
     >
