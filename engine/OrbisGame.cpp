@@ -4,12 +4,12 @@
 #include <stdexcept>
 #include <utility>
 
-#include "console/ConsoleIOManager.h"
+#include "console/TerminalIOManager.h"
 #include "util/Conversion.h"
 
 OrbisGame::OrbisGame(std::unique_ptr<IOManager> io) : io(std::move(io)) {
     if (!this->io) {
-        this->io = std::make_unique<ConsoleIOManager>();
+        this->io = MakeStandardConsole();
     }
     commandTerms.reserve(4);
 }

@@ -25,7 +25,8 @@ enum class PlayState { NotPlaying, Playing, Quitting, Restarting, Won, Dead };
 // std::invalid_argument; everything a player can do is answered in Italian and never throws.
 class OrbisGame {
 public:
-    // Uses `io` for all input and output, or a console on standard input and output if null.
+    // Uses `io` for all input and output or, if null, the console on standard input and output
+    // (with line editing and wrapping at a terminal).
     explicit OrbisGame(std::unique_ptr<IOManager> io = nullptr);
     virtual ~OrbisGame();
     OrbisGame(const OrbisGame&) = delete;

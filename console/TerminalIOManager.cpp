@@ -1,0 +1,73 @@
+#include "console/TerminalIOManager.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <iostream>
+
+#include "util/InputUtils.h"
+
+namespace {
+
+// The terminal's width in columns, or 0 when it cannot be told.
+std::size_t TerminalWidth() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) {
+        return 0;
+    }
+    return size.ws_col;
+}
+
+}  // namespace
+
+TerminalIOManager::TerminalIOManager(bool inputIsTerminal)
+    : terminal(std::cout.rdbuf()),
+      wrapper(terminal, TerminalWidth),
+      inputIsTerminal(inputIsTerminal),
+      editor(inputIsTerminal ? MakeLineEditor() : nullptr) {
+    std::cout.rdbuf(&wrapper);
+}
+
+TerminalIOManager::~TerminalIOManager() {
+    std::cout.flush();
+    std::cout.rdbuf(terminal);
+}
+
+void TerminalIOManager::ReadCommand(std::vector<std::string>& words) {
+    readingCommand = true;
+    try {
+        ConsoleIOManager::ReadCommand(words);
+    } catch (...) {
+        readingCommand = false;
+        throw;
+    }
+    readingCommand = false;
+}
+
+std::string TerminalIOManager::NextLine() {
+    std::string line;
+    if (editor) {
+        std::cout.flush();
+        if (!editor->Read(wrapper.CurrentLine(), readingCommand, line)) {
+            throw InputEnded();
+        }
+        if (line.size() > Ludo::MAX_LINE_LENGTH) {
+            line.resize(Ludo::MAX_LINE_LENGTH);
+        }
+    } else {
+        line = ConsoleIOManager::NextLine();
+    }
+    if (inputIsTerminal) {
+        // The Enter key that ended the line took the cursor to the start of the next one.
+        wrapper.StartLine();
+    }
+    return line;
+}
+
+std::unique_ptr<IOManager> MakeStandardConsole() {
+    if (!isatty(STDOUT_FILENO)) {
+        return std::make_unique<ConsoleIOManager>();
+    }
+    return std::make_unique<TerminalIOManager>(isatty(STDIN_FILENO) != 0);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "console/ConsoleIOManager.h"
+#include "console/LineEditor.h"
+#include "console/WrappingStreambuf.h"
+
+// The console on standard input and output when standard output is a terminal: printed lines
+// are wrapped to the terminal's width and, when standard input is a terminal too, lines are
+// read with the line editor, commands alone going into its history. Everything else is the
+// plain console's. While it lives it stands between std::cout and the terminal.
+class TerminalIOManager : public ConsoleIOManager {
+public:
+    explicit TerminalIOManager(bool inputIsTerminal);
+    ~TerminalIOManager() override;
+    TerminalIOManager(const TerminalIOManager&) = delete;
+    TerminalIOManager& operator=(const TerminalIOManager&) = delete;
+
+    void ReadCommand(std::vector<std::string>& words) override;
+
+protected:
+    std::string NextLine() override;
+
+private:
+    std::streambuf* const terminal;
+    WrappingStreambuf wrapper;
+    const bool inputIsTerminal;
+    const std::unique_ptr<LineEditor> editor;  // null without a terminal for input or an editor
+    bool readingCommand = false;
+};
+
+// The console for the game on standard input and output: a TerminalIOManager when standard
+// output is a terminal, a plain ConsoleIOManager otherwise.
+std::unique_ptr<IOManager> MakeStandardConsole();

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# Plays the real program in a real terminal: tmux runs it in a 100x40 window, send-keys types
+# and capture-pane reads the screen. Checks line editing and the history of commands, Up where
+# no command may be recalled, accented letters, wrapping in a 40-column window and Ctrl-D.
+# Usage: cli_terminal.sh <bitmancer executable> <ON if built with line editing>
+# Exits 77 (skipped), saying why, without tmux or without line editing.
+set -uo pipefail
+
+program=$(realpath "$1")
+if [ "$2" != ON ]; then
+    echo "SKIPPED: the program was built without GNU readline, so there is no line editing"
+    exit 77
+fi
+if ! command -v tmux >/dev/null; then
+    echo "SKIPPED: tmux is missing, so there is no terminal to play in (apt-get install tmux)"
+    exit 77
+fi
+
+work=$(mktemp -d)
+socket=ternorbis-test-$$
+tmux_() { tmux -L "$socket" -f /dev/null -u "$@"; }
+trap 'tmux_ kill-server 2>/dev/null; rm -rf "$work"' EXIT
+unset TMUX
+export LC_ALL=C.UTF-8
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+screen() { tmux_ capture-pane -p -S - -t play; }
+count() { screen | grep -cF -- "$1"; }
+# Waits until FRAGMENT is on screen (with its history) at least TIMES times.
+wait_for() {
+    local fragment=$1 times=${2:-1} tries
+    for ((tries = 0; tries < 150; tries++)); do
+        [ "$(count "$fragment")" -ge "$times" ] && return 0
+        sleep 0.1
+    done
+    fail "'$fragment' was not shown $times time(s); the screen ends:"
+    screen | tail -n 15 >&2
+    exit 1
+}
+# Waits until FILE exists and is not empty.
+wait_for_file() {
+    local tries
+    for ((tries = 0; tries < 100; tries++)); do
+        [ -s "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+keys() { tmux_ send-keys -t play "$@"; }
+# The screen's last line that is not empty.
+last_line() { screen | grep -v '^ *$' | tail -n 1; }
+
+command_prompt="Cosa devo fare?"
+continue_prompt="Premi <INVIO> per continuare."
+
+# The program's status lands in a file; the pane stays so its last screen can be read.
+tmux_ new-session -d -s play -x 100 -y 40 -c "$work" \
+    "'$program'; echo \$? >'$work/status'" \; set-option -t play remain-on-exit on
+wait_for "Scelta"
+keys 1 Enter
+for stop in 1 2 3 4 5; do
+    wait_for "$continue_prompt" "$stop"
+    keys Enter
+done
+wait_for "$command_prompt"
+
+# A command, then Up and Enter: answered twice. Then a typo mended with Left and Backspace.
+keys "guarda il cane" Enter
+wait_for "Pitbull" 1
+keys Up Enter
+wait_for "Pitbull" 2
+[ "$(count " > guarda il cane")" -eq 2 ] || fail "Up did not recall the command as typed"
+keys "guarda il canne" Left BSpace Enter
+wait_for "Pitbull" 3
+[ "$(count "Non conosco")" -eq 0 ] || fail "a word typed was not understood"
+
+# Up at a continue stop recalls nothing, and Enter goes on.
+prompts=$(count "$command_prompt")
+stops=$(count "$continue_prompt")
+keys istruzioni Enter
+wait_for "$continue_prompt" $((stops + 1))
+keys Up
+sleep 0.3
+[ "$(last_line)" = "$continue_prompt" ] || fail "Up at a continue stop showed: $(last_line)"
+until [ "$(count "$command_prompt")" -gt "$prompts" ]; do
+    keys Enter
+    sleep 0.3
+    [ "$(count "$continue_prompt")" -lt $((stops + 20)) ] || fail "the stops did not end"
+done
+
+# Up at the file-name question recalls nothing into the name.
+keys salva Enter
+wait_for "Dai un nome alla partita da salvare:"
+keys Up
+sleep 0.3
+[ "$(last_line)" = " >" ] || fail "Up at the save question showed: $(last_line)"
+keys partita-tmux Enter
+wait_for_file "$work/partita-tmux" || fail "the game was not saved as partita-tmux"
+[ "$(find "$work" -type f | wc -l)" -eq 1 ] || fail "files saved: $(ls "$work")"
+
+# Accented letters typed at the terminal.
+keys -l "perché"
+keys Enter
+wait_for "Non conosco il verbo 'PERCHE'."
+
+# In a 40-column window a long description breaks only between words: every word shown is a
+# word of the same text printed without wrapping.
+reference=$(printf '1\n\n\n\n\n\nguarda\n' | "$program")
+tmux_ resize-window -t play -x 40 -y 40
+prompts=$(count "$command_prompt")
+keys guarda Enter
+wait_for "$command_prompt" $((prompts + 1))
+reply=$(screen | awk '/^ > guarda$/ { reply = ""; next } { reply = reply $0 "\n" } END { printf "%s", reply }')
+[ "$(wc -l <<<"$reply")" -gt 10 ] || fail "the description is missing: $reply"
+for word in $reply; do
+    grep -qwF -- "$word" <<<"$reference" || fail "'$word' is a broken word in the 40-column window"
+done
+awk 'length > 40 { exit 1 }' <<<"$reference" &&
+    fail "the description fits in 40 columns anyway: nothing was wrapped"
+
+# Ctrl-D at the command prompt ends the program with status 0.
+keys C-d
+wait_for_file "$work/status"
+[ "$(cat "$work/status" 2>/dev/null)" = 0 ] ||
+    fail "Ctrl-D ended with status '$(cat "$work/status" 2>/dev/null)', expected 0"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "played at a 100x40 and a 40-column terminal: editing, history, accents, wrapping, Ctrl-D"
