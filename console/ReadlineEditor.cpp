@@ -1,9 +1,12 @@
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "console/LineEditor.h"
+#include "util/TypedText.h"
 
 // readline's headers need the C standard input and output declared before them.
 #include <readline/history.h>
@@ -27,6 +30,30 @@ public:
     ~ReadlineEditor() override { clear_history(); }
 
     bool Read(const std::string& prompt, bool remembered, std::string& line) override {
+        if (pasted.empty()) {
+            if (!ReadEdited(prompt, remembered, line)) {
+                return false;
+            }
+        } else {
+            // The next line of a paste, shown after its prompt as if typed there, but without
+            // escape sequences that would change the terminal.
+            line = pasted.front();
+            pasted.pop_front();
+            std::fprintf(rl_outstream, "%s\n", Ludo::RemoveEscapeSequences(line).c_str());
+            std::fflush(rl_outstream);
+        }
+        if (remembered && !line.empty() && !IsLastRemembered(line)) {
+            add_history(line.c_str());
+        }
+        using_history();
+        return true;
+    }
+
+private:
+    // Reads a line with the editor. Text pasted in one go may hold several lines: the first is
+    // returned and the others are kept for the next reads, so that each is read on its own as
+    // it would be without the editor.
+    bool ReadEdited(const std::string& prompt, bool remembered, std::string& line) {
         // Any other read sees an empty history, so Up recalls nothing into a file name or an
         // answer; the commands are put back afterwards.
         HISTORY_STATE* const commands = remembered ? nullptr : history_get_history_state();
@@ -43,21 +70,22 @@ public:
         if (!read) {
             return false;
         }
-        line.assign(read);
+        std::istringstream lines(read);
         std::free(read);
-        if (remembered && !line.empty() && !IsLastRemembered(line)) {
-            add_history(line.c_str());
+        std::getline(lines, line);
+        for (std::string next; std::getline(lines, next);) {
+            pasted.push_back(next);
         }
-        using_history();
         return true;
     }
 
-private:
     // A command repeated at once is remembered once.
     static bool IsLastRemembered(const std::string& line) {
         const HIST_ENTRY* const last = history_get(history_base + history_length - 1);
         return last && line == last->line;
     }
+
+    std::deque<std::string> pasted;
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real program in a real terminal: tmux runs it in a 100x40 window, send-keys types
 # and capture-pane reads the screen. Checks line editing and the history of commands, Up where
-# no command may be recalled, accented letters, wrapping in a 40-column window and Ctrl-D.
+# no command may be recalled, accented letters, wrapping in a 40-column window, pasted lines
+# and Ctrl-D.
 # Usage: cli_terminal.sh <bitmancer executable> <ON if built with line editing>
 # Exits 77 (skipped), saying why, without tmux or without line editing.
 set -uo pipefail
@@ -122,6 +123,15 @@ for word in $reply; do
 done
 awk 'length > 40 { exit 1 }' <<<"$reference" &&
     fail "the description fits in 40 columns anyway: nothing was wrapped"
+
+# Two commands pasted at once, one with a colour code, each run on its own after Enter.
+dogs=$(count "Pitbull")
+unknown=$(count "Non conosco")
+tmux_ set-buffer $'guarda il cane\e[1;31m\nn\n' \; paste-buffer -p -t play
+keys Enter
+wait_for "Pitbull" $((dogs + 1))
+wait_for "Una squallida dispensa"
+[ "$(count "Non conosco")" -eq "$unknown" ] || fail "a pasted line was not understood"
 
 # Ctrl-D at the command prompt ends the program with status 0.
 keys C-d
