@@ -17,6 +17,7 @@ TEST(LudoRemoveEscapeSequences, RemovesWhatTerminalKeysAndColourCodesSend) {
         {"\x1b[A\x1b[B\x1b[C\x1b[Dn", "n"},
         {"\x1bOA\x1bOPsud", "sud"},              // application-mode arrow, F1
         {"\x1b[15~\x1b[1;5C\x1b[3~est", "est"},  // F5, Ctrl-Right, Delete
+        {"\x1b[[A\x1b[[Eovest", "ovest"},        // F1 and F5 of the Linux console
         {"\x1b[1;31mprendi\x1b[0m la chiave", "prendi la chiave"},
         {"\x1b[38;5;208mnord\x1b[m", "nord"},
         {"pre\x1b[Cndi", "prendi"},

@@ -1,5 +1,6 @@
 #include "util/TypedText.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -34,7 +35,10 @@ std::string RemoveEscapeSequences(const std::string& line) {
             continue;
         }
         ++i;
-        if (i < size && line[i] == '[') {
+        if (i + 1 < size && line[i] == '[' && line[i + 1] == '[') {
+            // The Linux console's F1 to F5: ESC [ [ and a letter.
+            i = std::min(i + 3, size);
+        } else if (i < size && line[i] == '[') {
             ++i;
             // Parameter bytes 0x30-0x3F, intermediate bytes 0x20-0x2F, then one final byte.
             while (i < size && IsInRange(line[i], 0x20, 0x3F)) {

@@ -8,8 +8,9 @@ namespace Ludo {
 // Both functions work on bytes and leave everything they do not recognise as it was.
 
 // Returns `line` without its terminal escape sequences: ESC [ with its parameter bytes and its
-// final byte (arrows, function keys, colour codes), ESC O and the one byte after it, and any
-// other ESC on its own. A sequence cut short by the end of the line is removed as far as it goes.
+// final byte (arrows, function keys, colour codes), ESC O and the one byte after it, ESC [ [
+// and the one byte after it (function keys of the Linux console), and any other ESC on its own. A
+// sequence cut short by the end of the line is removed as far as it goes.
 std::string RemoveEscapeSequences(const std::string& line);
 
 // Returns `line` with the UTF-8 accented vowels a e i o u (grave; acute on e, i, o, u), small
