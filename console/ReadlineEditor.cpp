@@ -72,6 +72,7 @@ private:
         }
         std::istringstream lines(read);
         std::free(read);
+        line.clear();
         std::getline(lines, line);
         for (std::string next; std::getline(lines, next);) {
             pasted.push_back(next);
