@@ -1,10 +1,9 @@
 #include "console/ConsoleIOManager.h"
 
 #include <chrono>
-#include <ctime>
 #include <iostream>
 #include <sstream>
-#include <thread>
+#include <utility>
 
 #include "util/InputUtils.h"
 #include "util/TextUtils.h"
@@ -22,22 +21,36 @@ bool IsBlank(const std::string& line) {
 
 ConsoleIOManager::ConsoleIOManager() : ConsoleIOManager(std::cin, std::cout) {}
 
-ConsoleIOManager::ConsoleIOManager(std::istream& in, std::ostream& out) : in(in), out(out) {}
+ConsoleIOManager::ConsoleIOManager(std::istream& in, std::ostream& out)
+    : ConsoleIOManager(in, out, std::make_unique<PauseClock>()) {}
+
+ConsoleIOManager::ConsoleIOManager(std::istream& in, std::ostream& out,
+                                   std::unique_ptr<PauseClock> clock)
+    : in(in), out(out), clock(std::move(clock)) {}
 
 std::string ConsoleIOManager::NextLine() {
-    out.flush();
+    Flush();
     std::string line;
-    if (!Ludo::GetLine(in, line)) {
+    if (!Ludo::GetLine(in, line, Ludo::MAX_KEPT_LINE_LENGTH)) {
         throw InputEnded();
     }
     return line;
 }
 
-void ConsoleIOManager::ReadLine(std::string& line) {
+std::string ConsoleIOManager::PromptedLine() {
+    std::string line;
     do {
         out << PROMPT;
         line = NextLine();
     } while (line.empty());
+    return line;
+}
+
+void ConsoleIOManager::ReadLine(std::string& line) {
+    line = PromptedLine();
+    if (line.size() > Ludo::MAX_LINE_LENGTH) {
+        line.resize(Ludo::MAX_LINE_LENGTH);
+    }
 }
 
 template <typename Number>
@@ -104,7 +117,7 @@ void ConsoleIOManager::AskFileName(std::string& name, bool forLoading) {
     out << (forLoading ? "Nome della partita da caricare:" : "Dai un nome alla partita da salvare:")
         << '\n'
         << std::flush;
-    ReadLine(name);
+    name = PromptedLine();
 }
 
 void ConsoleIOManager::Print(const std::string& text) {
@@ -128,15 +141,24 @@ void ConsoleIOManager::NewLine() {
 }
 
 void ConsoleIOManager::Pause(int seconds) {
-    out.flush();
-    const std::time_t start = std::time(nullptr);
-    // Sleep in short steps rather than spin: the wait is still measured on the calendar clock.
-    while (std::difftime(std::time(nullptr), start) < seconds) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Flush();
+    if (seconds <= 0) {
+        return;
+    }
+    const PauseClock::TimePoint deadline = clock->Now() + std::chrono::seconds(seconds);
+    // A sleep may end early, for a signal say: sleep again for what is left.
+    while (clock->Now() < deadline) {
+        clock->SleepUntil(deadline);
     }
 }
 
 void ConsoleIOManager::WaitForEnter() {
     out << "Premi <INVIO> per continuare." << '\n' << std::flush;
     NextLine();
+}
+
+void ConsoleIOManager::Flush() {
+    if (!out.flush()) {
+        throw OutputLost();
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,18 @@ public:
     const char* what() const noexcept override { return "input ended"; }
 };
 
+// Thrown when printed text can no longer reach the player: the output is a full device, a
+// closed descriptor or a pipe nobody reads. Nothing in the engine catches it, so the program
+// stops instead of reading input it could not answer; what() says why in one line.
+class OutputLost : public std::runtime_error {
+public:
+    OutputLost() : std::runtime_error("Errore: impossibile scrivere l'output, il gioco termina.") {}
+};
+
 // Everything the player sees or types passes through here; the engine and the game never know
 // what is behind it. Reads wait for a whole line and throw InputEnded at the end of input.
-// Printing never adds a line break and never flushes, except where stated.
+// Printing never adds a line break and never flushes, except where stated. Output that can
+// no longer be written stops the reads and pauses with OutputLost.
 class IOManager {
 public:
     virtual ~IOManager() = default;
@@ -31,7 +41,8 @@ public:
     // Writes `question` and reads answers until one begins with S (true) or N (false), in
     // either case; the question is written again before each further read.
     virtual bool AskYesNo(const std::string& question) = 0;
-    // Announces a load or a save on a line of its own and reads the name as typed.
+    // Announces a load or a save on a line of its own and reads the name as typed. A name
+    // longer than Ludo::MAX_PATH_LENGTH may have been cut and must not be used.
     virtual void AskFileName(std::string& name, bool forLoading) = 0;
     virtual void Print(const std::string& text) = 0;
     virtual void Print(const char* text) = 0;
@@ -39,8 +50,12 @@ public:
     virtual void Print(double value) = 0;
     // Writes a line break and flushes.
     virtual void NewLine() = 0;
-    // Waits about `seconds` seconds of the calendar clock without reading any input.
+    // Waits `seconds` seconds, measured on a clock that setting the calendar clock does not
+    // move, without reading any input.
     virtual void Pause(int seconds) = 0;
     // Writes the continue prompt and discards one line of input.
     virtual void WaitForEnter() = 0;
+    // Sends everything printed so far on to the player. Throws OutputLost when that fails; every
+    // read and every Pause flush this way first.
+    virtual void Flush() = 0;
 };

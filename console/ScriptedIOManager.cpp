@@ -21,8 +21,9 @@ std::string ScriptedIOManager::NextLine() {
     }
     std::string line = std::move(pending.front());
     pending.pop_front();
-    if (line.size() > Ludo::MAX_LINE_LENGTH) {
-        line.resize(Ludo::MAX_LINE_LENGTH);
+    // Kept as the real console keeps it, so that names too long for a path show as such.
+    if (line.size() > Ludo::MAX_KEPT_LINE_LENGTH) {
+        line.resize(Ludo::MAX_KEPT_LINE_LENGTH);
     }
     readMarks.push_back(static_cast<std::size_t>(output.tellp()));
     linesRead.push_back(line);

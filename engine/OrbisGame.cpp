@@ -31,6 +31,8 @@ void OrbisGame::Run() {
         // fresh line for whatever the terminal shows next.
         io->NewLine();
     }
+    // A run whose last words never reached the player must not end as if they had.
+    io->Flush();
 }
 
 void OrbisGame::PlayGames() {

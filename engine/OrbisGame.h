@@ -33,7 +33,8 @@ public:
     OrbisGame& operator=(const OrbisGame&) = delete;
 
     // The whole run: banner, world building, menu, games, and the final continue prompt.
-    // Returns early, without further prompts, when the input ends.
+    // Returns early, without further prompts, when the input ends. Throws OutputLost, at once,
+    // when the output can no longer be written.
     void Run();
 
     IOManager* GetIO() { return io.get(); }

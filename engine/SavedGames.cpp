@@ -1,10 +1,14 @@
-#include <cstdio>
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 #include "engine/OrbisGame.h"
+#include "util/FileReplacement.h"
+#include "util/InputUtils.h"
 
 namespace {
 
@@ -17,40 +21,30 @@ int ReadLocationLine(std::istream& in) {
     return value;
 }
 
-// A file name beside `target` that nothing uses yet, to write the new save into first.
-std::string FreshNameBeside(const std::string& target) {
-    std::error_code ignored;
-    for (int attempt = 0;; ++attempt) {
-        std::string candidate = target + ".tmp" + std::to_string(attempt);
-        if (!std::filesystem::exists(candidate, ignored)) {
-            return candidate;
+// Whether `name` may name a saved game; if not, says why. Checked before the file system sees
+// the name: a NUL would cut it short there and other control characters are no part of a name.
+bool NameUsable(const std::string& name, IOManager& io) {
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 32 || byte == 127) {
+            io.Print("Il nome non puo' contenere caratteri di controllo.\n");
+            return false;
         }
     }
-}
-
-// Writes `text` to `target` so that either the whole text is there or the old file is left
-// exactly as it was. Returns whether the whole text was written.
-bool ReplaceFile(const std::string& target, const std::string& text) {
-    // Only a saved game, a regular file, may be replaced: renaming onto a device or a named
-    // pipe would succeed and destroy it.
-    std::error_code ignored;
-    const auto existing = std::filesystem::status(target, ignored).type();
-    if (existing != std::filesystem::file_type::not_found &&
-        existing != std::filesystem::file_type::regular) {
-        return false;
-    }
-    const std::string temporary = FreshNameBeside(target);
-    std::ofstream out(temporary);
-    if (!out) {
-        return false;
-    }
-    out << text;
-    out.close();
-    if (!out || std::rename(temporary.c_str(), target.c_str()) != 0) {
-        std::remove(temporary.c_str());
+    if (name.size() > Ludo::MAX_PATH_LENGTH) {
+        io.Print("Il nome e' troppo lungo.\n");
         return false;
     }
     return true;
+}
+
+// The longest text a load reads: twice the longest state this world can write, in which every
+// line would be a record of full length ending in a carriage return and a line feed. Anything
+// longer is no saved game of this world, and reading no further keeps a huge file from
+// stalling the game.
+std::size_t LoadLimit(const std::string& state) {
+    const auto lines = static_cast<std::size_t>(std::count(state.begin(), state.end(), '\n'));
+    return 2 * lines * (MAX_RECORD_LENGTH + 2);
 }
 
 }  // namespace
@@ -75,9 +69,13 @@ void OrbisGame::SaveGame() {
     SkipTimerTick();
     std::string name;
     io->AskFileName(name, false);
+    if (!NameUsable(name, *io)) {
+        io->Print("Errore, impossibile salvare la partita.\n");
+        return;
+    }
     std::ostringstream state;
     WriteState(state);
-    if (!ReplaceFile(name, state.str())) {
+    if (!Ludo::ReplaceFile(name, state.str())) {
         io->Print("Errore, impossibile salvare la partita.\n");
     }
 }
@@ -86,6 +84,10 @@ bool OrbisGame::LoadGame() {
     SkipTimerTick();
     std::string name;
     io->AskFileName(name, true);
+    if (!NameUsable(name, *io)) {
+        io->Print("Impossibile caricare la partita.\n");
+        return false;
+    }
     // Only a regular file is looked at: a directory may open only to fail at the first read,
     // a device such as /dev/zero reads on without end, and a named pipe blocks the open itself.
     std::error_code ignored;
@@ -100,15 +102,23 @@ bool OrbisGame::LoadGame() {
     // Reading writes straight into the live world, so keep what it was to undo a bad file.
     std::ostringstream before;
     WriteState(before);
+    const std::string kept = before.str();
+    const std::size_t limit = LoadLimit(kept);
+    std::string text(limit + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(file.gcount()));
     bool loaded = false;
-    try {
-        ReadState(file);
-        loaded = PlayerPlacementValid();
-    } catch (...) {
-        loaded = false;
+    if (text.size() <= limit && !file.bad()) {
+        try {
+            std::istringstream state(text);
+            ReadState(state);
+            loaded = PlayerPlacementValid();
+        } catch (...) {
+            loaded = false;
+        }
     }
     if (!loaded) {
-        std::istringstream undo(before.str());
+        std::istringstream undo(kept);
         ReadState(undo);
         io->Print("Errore nel caricamento: file non valido.\n");
     }

@@ -20,7 +20,7 @@ std::string FuzzConsole::NextLine() {
 std::string FileNameFor(const std::string& typed) {
     std::string name = "save-";
     for (char c : typed) {
-        name.push_back(c == '/' || c == '\0' ? '_' : c);
+        name.push_back(c == '/' ? '_' : c);
     }
     return name.substr(0, 64);
 }

@@ -23,6 +23,7 @@ protected:
 };
 
 // The file in the current directory that a name typed at the file name prompt stands for.
+// Every byte but the slash passes through, NUL and control characters included.
 std::string FileNameFor(const std::string& typed);
 
 // Makes a new directory under the system's temporary directory (TMPDIR) the current one, so

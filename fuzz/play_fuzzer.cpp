@@ -2,7 +2,7 @@
 // Findings: a crash, a sanitizer report, an exception escaping the run, a run that outlives
 // its input (libFuzzer's -timeout), a run that stops while the player still has lines to type
 // and no game is over, a state of the world that saving and loading would not give back, and
-// a save that replaces something other than a saved game.
+// a save that replaces something other than a saved game or leaves a temporary file behind.
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -39,6 +39,16 @@ void MakeNonGames() {
 bool NonGamesIntact() {
     return fs::is_directory(FileNameFor(DIRECTORY_NAME)) && fs::is_fifo(FileNameFor(PIPE_NAME)) &&
            fs::is_character_file(FileNameFor(ENDLESS_NAME));
+}
+
+// Every name the game may create begins as FileNameFor's do; anything else is a leftover.
+bool OnlySavedGamesMade() {
+    for (const auto& entry : fs::directory_iterator(".")) {
+        if (entry.path().filename().string().rfind(FileNameFor(""), 0) != 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string StateOf(const OrbisGame& game) {
@@ -83,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     io.beforeRead = [&game] { CheckStateSurvivesSaving(game); };
     game.Run();
     if ((io.LinesRead().size() < lineCount && !GameOver(game.GetPlayState())) ||
-        !NonGamesIntact()) {
+        !NonGamesIntact() || !OnlySavedGamesMade()) {
         std::abort();
     }
     return 0;

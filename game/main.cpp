@@ -71,7 +71,8 @@ int main(int argc, char* argv[]) {
         Bitmancer game;
         game.Run();
     } catch (const std::exception& error) {
-        // A defect in the game's data: report it rather than end without a word.
+        // A defect in the game's data, or an output that can no longer be written: report it
+        // rather than end without a word.
         std::cerr << error.what() << '\n';
         return 1;
     }

@@ -129,6 +129,10 @@ check "line of NUL bytes as a command" "${new}$(printf '\\0%.0s' {1..1000})\nfin
     "$quit_ended" "$command_prompt" 1
 check "line of NUL bytes as a file name" "${new}salva\n\0\0\0\n" \
     "$command_prompt" 'Errore, impossibile salvare la partita.' 1
+# A NUL inside a name would cut it short for the file system: it is refused, again and again.
+check "NUL inside a save name, twice" "${new}salva\nsa\0ve\nsalva\nsa\0ve\nfine\ns\n" \
+    "$quit_ended" "Il nome non puo' contenere caratteri di controllo." 2
+[ ! -e sa ] || fail "NUL inside a save name, twice" "a file named by the part before the NUL"
 check "bytes above 127"           "\2611\n${new}guard\340\nfine\n\323\ns\n" \
     "$quit_ended" "Non conosco il verbo 'GUARD'." 1
 check "random bytes as the whole input" @random.in '' '# Ternorbis Beta' 1

@@ -1,19 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstddef>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <streambuf>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "console/ConsoleIOManager.h"
 #include "console/ScriptedIOManager.h"
+#include "util/InputUtils.h"
 
 namespace {
 
@@ -112,6 +114,18 @@ TEST(ConsoleAskFileName, AnnouncesTheOperationOnItsOwnLineAndKeepsTheNameAsTyped
     saving.io.AskFileName(name, false);
     EXPECT_EQ(name, " Salva.TXT");
     EXPECT_EQ(saving.out.str(), "Dai un nome alla partita da salvare:\n" + PROMPT);
+}
+
+TEST(ConsoleAskFileName, KeepsNamesAsLongAsAPathAndShowsALongerLineAsTooLong) {
+    const std::string longest(Ludo::MAX_PATH_LENGTH, 'p');
+    Console console(longest + "\n" + longest + std::string(3000, 'q') + "\nnord\n");
+    std::string name;
+    console.io.AskFileName(name, false);
+    EXPECT_EQ(name, longest);
+    console.io.AskFileName(name, false);
+    EXPECT_EQ(name, longest + "q");
+    EXPECT_GT(name.size(), Ludo::MAX_PATH_LENGTH);
+    EXPECT_EQ(console.Unread(), "nord\n");
 }
 
 struct IntCase {
@@ -276,14 +290,15 @@ TEST(ConsoleOutput, PrintedTextIsFlushedBeforeEveryReadAndByNewLine) {
     EXPECT_EQ(screen.shown, screen.str());
 }
 
-struct EndCase {
+struct ReadCall {
     std::string read;
     std::function<void(IOManager&)> call;
     std::string unanswered;  // lines this read does not accept as an answer
 };
 
-TEST(ConsoleEndOfInput, EveryReadThrowsInputEndedOnceTheLinesRunOut) {
-    const std::vector<EndCase> cases = {
+// Every operation that waits for the player's input.
+std::vector<ReadCall> EveryRead() {
+    return {
         {"ReadLine",
          [](IOManager& io) {
              std::string line;
@@ -317,13 +332,41 @@ TEST(ConsoleEndOfInput, EveryReadThrowsInputEndedOnceTheLinesRunOut) {
          "\n"},
         {"WaitForEnter", [](IOManager& io) { io.WaitForEnter(); }, ""},
     };
-    for (const EndCase& c : cases) {
+}
+
+TEST(ConsoleEndOfInput, EveryReadThrowsInputEndedOnceTheLinesRunOut) {
+    for (const ReadCall& c : EveryRead()) {
         for (const std::string& typed : {std::string(), c.unanswered}) {
             SCOPED_TRACE(c.read + " on \"" + typed + "\"");
             Console console(typed);
             EXPECT_THROW(c.call(console.io), InputEnded);
             EXPECT_THROW(c.call(console.io), InputEnded);
         }
+    }
+}
+
+// Output that takes nothing, as a full device, a closed descriptor or an unread pipe.
+class DeadEnd : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    int sync() override { return -1; }
+};
+
+TEST(ConsoleLostOutput, ReadsPausesAndFlushesStopWithoutTakingAnyInput) {
+    std::vector<ReadCall> calls = EveryRead();
+    calls.push_back({"Pause", [](IOManager& io) { io.Pause(5); }, ""});
+    calls.push_back({"Flush", [](IOManager& io) { io.Flush(); }, ""});
+    for (const ReadCall& c : calls) {
+        SCOPED_TRACE(c.read);
+        DeadEnd dead;
+        std::ostream out(&dead);
+        std::istringstream in("si\n2\nnord\n");
+        ConsoleIOManager io(in, out);
+        io.Print("Cosa devo fare?\n");
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THROW(c.call(io), OutputLost);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_EQ(in.tellg(), 0);
     }
 }
 
@@ -337,15 +380,8 @@ TEST(ConsolePause, ZeroOrLessReturnsAtOnceAndNothingIsReadOrWritten) {
     EXPECT_EQ(console.Unread(), "nord\n");
 }
 
-TEST(ConsolePause, WaitsForTheCalendarClockWhileUsingLittleProcessorTime) {
+TEST(ConsolePause, SleepsTheSecondsAskedWhileUsingLittleProcessorTime) {
     Console console("nord\n");
-    // Starting just after the calendar second changes makes the pause last nearly a second,
-    // long enough for a busy wait to show in the processor time.
-    const std::time_t previous = std::time(nullptr);
-    while (std::time(nullptr) == previous) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    const std::time_t calendarBefore = std::time(nullptr);
     const std::clock_t processorBefore = std::clock();
     const auto wallBefore = std::chrono::steady_clock::now();
     console.io.Pause(1);
@@ -353,12 +389,60 @@ TEST(ConsolePause, WaitsForTheCalendarClockWhileUsingLittleProcessorTime) {
     const double processorSeconds =
         static_cast<double>(std::clock() - processorBefore) / CLOCKS_PER_SEC;
 
-    EXPECT_GE(std::difftime(std::time(nullptr), calendarBefore), 1.0);
-    EXPECT_GE(wall, std::chrono::milliseconds(900));
+    EXPECT_GE(wall, std::chrono::seconds(1));
     EXPECT_LE(wall, std::chrono::milliseconds(1300));
     EXPECT_LT(processorSeconds, 0.2);
     EXPECT_EQ(console.out.str(), "");
     EXPECT_EQ(console.Unread(), "nord\n");
+}
+
+// A clock that moves only while slept on, and by at most `longestSleep` each time, as sleeps
+// cut short by signals would. It starts at an odd moment, far from any calendar second.
+class StepClock : public PauseClock {
+public:
+    explicit StepClock(std::chrono::milliseconds longestSleep) : longestSleep(longestSleep) {}
+
+    TimePoint Now() override { return now; }
+    void SleepUntil(TimePoint deadline) override {
+        deadlines.push_back(deadline);
+        now = std::min(deadline, now + longestSleep);
+    }
+
+    const TimePoint start = TimePoint(std::chrono::milliseconds(987654321));
+    TimePoint now = start;
+    std::chrono::milliseconds longestSleep;
+    std::vector<TimePoint> deadlines;
+};
+
+struct ClockedPause {
+    std::string name;
+    int seconds;
+    std::chrono::milliseconds longestSleep;
+    std::size_t sleeps;
+};
+
+TEST(ConsolePause, SleepsUntilTheDeadlineOnItsClockAgainAfterEachEarlyWakeUp) {
+    using std::chrono::milliseconds;
+    const std::vector<ClockedPause> cases = {
+        {"one sleep to the deadline", 2, milliseconds(5000), 1},
+        {"woken early twice", 2, milliseconds(800), 3},
+        {"a sleep of exactly the pause", 1, milliseconds(1000), 1},
+        {"nothing to wait for", 0, milliseconds(5000), 0},
+        {"less than nothing", -1, milliseconds(5000), 0},
+    };
+    for (const ClockedPause& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto owned = std::make_unique<StepClock>(c.longestSleep);
+        StepClock& clock = *owned;
+        std::istringstream in("nord\n");
+        std::ostringstream out;
+        ConsoleIOManager io(in, out, std::move(owned));
+        io.Pause(c.seconds);
+        const auto deadline = clock.start + std::chrono::seconds(std::max(c.seconds, 0));
+        EXPECT_EQ(clock.now, deadline);
+        EXPECT_EQ(clock.deadlines, std::vector<PauseClock::TimePoint>(c.sleeps, deadline));
+        EXPECT_EQ(in.tellg(), 0);
+    }
 }
 
 TEST(ScriptedConsole, AnswersReadsFromItsLinesAndRecordsWhatHappened) {
@@ -380,7 +464,7 @@ TEST(ScriptedConsole, AnswersReadsFromItsLinesAndRecordsWhatHappened) {
     EXPECT_EQ(io.Output(),
               beforeCommand + PROMPT + PROMPT + "Sicuro? " + "Premi <INVIO> per continuare.\n");
     EXPECT_EQ(io.LinesRead(),
-              (std::vector<std::string>{"", "Prendi la chiave!", std::string(510, 'z'), "si"}));
+              (std::vector<std::string>{"", "Prendi la chiave!", std::string(600, 'z'), "si"}));
     EXPECT_EQ(io.ReadMarks(),
               (std::vector<std::size_t>{beforeCommand.size(), beforeCommand.size() + 3,
                                         beforeCommand.size() + 6, beforeCommand.size() + 14}));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstddef>
 #include <cstdlib>
@@ -392,4 +394,107 @@ TEST_F(EngineSavedGames, ASaveThatCannotBeWrittenWhollyKeepsTheOldFile) {
     EXPECT_TRUE(played.failures.empty()) << DescribeFailures(played.failures);
     EXPECT_EQ(ReadFile("partita"), old);
     EXPECT_EQ(Entries(), std::set<std::string>{"partita"});
+}
+
+namespace {
+
+const std::string CONTROL_REFUSED = "Il nome non puo' contenere caratteri di controllo.\n";
+const std::string TOO_LONG = "Il nome e' troppo lungo.\n";
+
+struct NameCase {
+    std::string what;
+    std::string name;
+    std::string reason;
+};
+
+}  // namespace
+
+// A name the file system would read otherwise than typed is refused before anything is
+// opened: a NUL would cut it short and name another file, and a line cut for its length would
+// name a shorter path.
+TEST_F(EngineSavedGames, NamesWithControlCharactersOrTooLongForAPathAreRefused) {
+    const std::string here = dir.string() + "/";
+    const std::vector<NameCase> cases = {
+        {"a NUL", here + std::string("sa\0ve", 5), CONTROL_REFUSED},
+        {"a tab", here + "sa\tve", CONTROL_REFUSED},
+        {"an escape sequence", here + "\x1b[31msa", CONTROL_REFUSED},
+        {"a delete", here + "sa\x7f", CONTROL_REFUSED},
+        {"a carriage return at the end", here + "sa\r", CONTROL_REFUSED},
+        {"a line longer than any path", here + std::string(5000, 's'), TOO_LONG},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+        // What the name before the NUL names: it must be neither loaded nor overwritten.
+        WriteFile("sa", GARDEN_STATE);
+        const auto played = PlayTranscript<TestWorld>(std::string(PLAY_TO_KITCHEN) + R"(
+            > salva
+            > )" + c.name + R"(
+            )" + c.reason + R"(Errore, impossibile salvare la partita.\n
+            > carica
+            > )" + c.name + R"(
+            )" + c.reason + R"(Impossibile caricare la partita.\n\nSei in cucina
+        )");
+        EXPECT_TRUE(played.failures.empty()) << DescribeFailures(played.failures);
+        EXPECT_EQ(SavedState(*played.game), StateAfter(PLAY_TO_KITCHEN));
+        EXPECT_EQ(Entries(), std::set<std::string>{"sa"});
+        EXPECT_EQ(ReadFile("sa"), GARDEN_STATE);
+    }
+}
+
+TEST_F(EngineSavedGames, NamesUpToTheFileSystemsLimitsAreUsedWhole) {
+    const std::string longest(255, 'n');
+    fs::create_directories(dir / std::string(250, 'a') / std::string(250, 'b'));
+    const std::string deep =
+        PathOf(std::string(250, 'a') + "/" + std::string(250, 'b') + "/" + std::string(200, 'c'));
+    for (const std::string& name : {PathOf(longest), deep}) {
+        SCOPED_TRACE(name.size());
+        const auto played = PlayTranscript<TestWorld>(std::string(PLAY_TO_KITCHEN) + R"(
+            > salva
+            > )" + name + R"(
+            !Errore
+            > s
+            > carica
+            > )" + name + R"(
+            \nSei in cucina
+            !Impossibile
+            !Errore
+        )");
+        EXPECT_TRUE(played.failures.empty()) << DescribeFailures(played.failures);
+        EXPECT_EQ(SavedState(*played.game), KITCHEN_STATE);
+        std::ifstream saved(name);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), KITCHEN_STATE);
+    }
+}
+
+// A load reads no further than a generous bound above the longest state the world can write,
+// so even a file of many gigabytes without a line break is refused at once.
+TEST_F(EngineSavedGames, AFileFarLongerThanAnyStateIsRefusedAtOnce) {
+    const struct {
+        const char* what;
+        std::string start;
+        off_t size;
+        bool loads;
+    } cases[] = {
+        {"a sparse file of 20 GB", "", off_t{20} << 30, false},
+        {"a state followed by a megabyte of NUL bytes", GARDEN_STATE, off_t{1} << 20, false},
+        {"a state followed by a few blank lines", GARDEN_STATE + "\n\n\n", 0, true},
+    };
+    const std::string before = StateAfter(PLAY_TO_KITCHEN);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile("partita", c.start);
+        if (c.size > 0 && truncate(PathOf("partita").c_str(), c.size) != 0) {
+            GTEST_SKIP() << "this file system holds no file of " << c.size << " bytes";
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const auto played = PlayTranscript<TestWorld>(std::string(PLAY_TO_KITCHEN) + R"(
+            > carica
+            > )" + PathOf("partita") + "\n");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        const std::string reply = played.io->Output().substr(played.io->ReadMarks().back());
+        EXPECT_EQ(reply.find("file non valido") != std::string::npos, !c.loads) << reply;
+        EXPECT_EQ(SavedState(*played.game), c.loads ? GARDEN_STATE : before);
+    }
 }

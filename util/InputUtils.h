@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <istream>
 #include <string>
@@ -8,6 +9,11 @@ namespace Ludo {
 
 // Longest line GetLine keeps; the rest of a longer line is discarded.
 constexpr std::size_t MAX_LINE_LENGTH = 510;
+// Longest path the file system accepts, without its terminating null.
+constexpr std::size_t MAX_PATH_LENGTH = PATH_MAX - 1;
+// Longest line the console keeps: one character more than any path, so that a file name too
+// long to be one is seen as such instead of being used cut.
+constexpr std::size_t MAX_KEPT_LINE_LENGTH = MAX_PATH_LENGTH + 1;
 // Most characters the discarding functions throw away in one call.
 constexpr std::streamsize MAX_DISCARD = 1024;
 
