@@ -167,8 +167,8 @@ bool ReplaceFile(const std::string& path, const std::string& content,
     }
     // Renaming onto a device or a named pipe would destroy it, and a read-only file is one its
     // owner chose not to have overwritten.
-    if (replacing && (!S_ISREG(old.st_mode) ||
-                      faccessat(directory.Get(), name.c_str(), W_OK, AT_EACCESS) != 0)) {
+    if (replacing &&
+        (!S_ISREG(old.st_mode) || faccessat(directory.Get(), name.c_str(), W_OK, 0) != 0)) {
         return false;
     }
 
