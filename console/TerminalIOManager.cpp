@@ -48,12 +48,12 @@ void TerminalIOManager::ReadCommand(std::vector<std::string>& words) {
 std::string TerminalIOManager::NextLine() {
     std::string line;
     if (editor) {
-        std::cout.flush();
+        Flush();
         if (!editor->Read(wrapper.CurrentLine(), readingCommand, line)) {
             throw InputEnded();
         }
-        if (line.size() > Ludo::MAX_LINE_LENGTH) {
-            line.resize(Ludo::MAX_LINE_LENGTH);
+        if (line.size() > Ludo::MAX_KEPT_LINE_LENGTH) {
+            line.resize(Ludo::MAX_KEPT_LINE_LENGTH);
         }
     } else {
         line = ConsoleIOManager::NextLine();
