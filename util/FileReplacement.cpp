@@ -172,13 +172,16 @@ bool ReplaceFile(const std::string& path, const std::string& content,
         return false;
     }
 
+    // Created no more open than the file it replaces, so a private save is never readable by
+    // others, not even for a moment; the exact bits follow once it exists.
+    const mode_t mode = replacing ? old.st_mode & 0777 : 0666;
     const SignalsHeld held;
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; attempt < MAX_TEMPORARY_TRIES && fd < 0; ++attempt) {
         temporary = TemporaryName(attempt);
         fd = openat(directory.Get(), temporary.c_str(),
-                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd < 0 && errno != EEXIST) {
             return false;
         }
@@ -186,8 +189,7 @@ bool ReplaceFile(const std::string& path, const std::string& content,
     if (fd < 0) {
         return false;
     }
-    bool written =
-        (!replacing || fchmod(fd, old.st_mode & 0777) == 0) && WriteAll(fd, content) && Synced(fd);
+    bool written = (!replacing || fchmod(fd, mode) == 0) && WriteAll(fd, content) && Synced(fd);
     written = close(fd) == 0 && written;
     if (written && beforeRename) {
         beforeRename();
