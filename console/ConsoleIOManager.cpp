@@ -113,11 +113,18 @@ bool ConsoleIOManager::AskYesNo(const std::string& question) {
     }
 }
 
+void ConsoleIOManager::AskLine(const std::string& question, std::string& answer) {
+    out << question;
+    answer = NextLine();
+}
+
 void ConsoleIOManager::AskFileName(std::string& name, bool forLoading) {
     out << (forLoading ? "Nome della partita da caricare:" : "Dai un nome alla partita da salvare:")
         << '\n'
         << std::flush;
-    name = PromptedLine();
+    // One line, even an empty one: no name is how the player backs out.
+    out << PROMPT;
+    name = NextLine();
 }
 
 void ConsoleIOManager::Print(const std::string& text) {

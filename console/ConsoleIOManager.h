@@ -25,6 +25,7 @@ public:
     void ReadDouble(double& value) override;
     void ReadCommand(std::vector<std::string>& words) override;
     bool AskYesNo(const std::string& question) override;
+    void AskLine(const std::string& question, std::string& answer) override;
     void AskFileName(std::string& name, bool forLoading) override;
     void Print(const std::string& text) override;
     void Print(const char* text) override;

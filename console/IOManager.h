@@ -41,8 +41,12 @@ public:
     // Writes `question` and reads answers until one begins with S (true) or N (false), in
     // either case; the question is written again before each further read.
     virtual bool AskYesNo(const std::string& question) = 0;
-    // Announces a load or a save on a line of its own and reads the name as typed. A name
-    // longer than Ludo::MAX_PATH_LENGTH may have been cut and must not be used.
+    // Writes `question` and reads one line into `answer` as typed, possibly empty, for a
+    // question whose answers the caller tells apart itself.
+    virtual void AskLine(const std::string& question, std::string& answer) = 0;
+    // Announces a load or a save on a line of its own, prompts " > " and reads one line into
+    // `name` as typed: an empty line gives an empty name. A name longer than
+    // Ludo::MAX_PATH_LENGTH may have been cut and must not be used.
     virtual void AskFileName(std::string& name, bool forLoading) = 0;
     virtual void Print(const std::string& text) = 0;
     virtual void Print(const char* text) = 0;

@@ -26,7 +26,28 @@ const char* const LICENCE_NOTICE =
     "Il testo completo della licenza si trova nel file LICENSE distribuito\n"
     "insieme al programma.\n";
 
-const char* const INSTRUCTION_PAGES[] = {
+// The page of the game-control commands, in two parts around the undo command, which a game
+// that gives its word another meaning does not have.
+const char* const CONTROL_PAGE_START =
+    "--- Comandi abbreviati ---\n"
+    "  N, S, E, O, A, B   le sei direzioni\n"
+    "  G                  GUARDA\n"
+    "  I                  INVENTARIO\n"
+    "\n"
+    "--- Gestione della partita ---\n"
+    "  SALVA              salva la partita\n"
+    "  CARICA             carica una partita salvata\n"
+    "  RICOMINCIA         ricomincia da capo\n"
+    "  FINE               esce dal gioco\n";
+const char* const CONTROL_PAGE_UNDO =
+    "  ANNULLA            ritira l'ultima mossa; ripetuto, torna ancora indietro.\n"
+    "                     Funziona anche dopo una morte, prima di ricominciare.\n";
+const char* const CONTROL_PAGE_END =
+    "\n"
+    "Durante il gioco puoi rileggere queste istruzioni scrivendo ISTRUZIONI.\n";
+
+// The pages before the one of the game-control commands.
+const char* const OPENING_PAGES[] = {
     "Il gioco non fa differenza tra maiuscolo e minuscolo; non usare pero' le\n"
     "lettere accentate: al loro posto scrivi la vocale seguita da un apostrofo.\n"
     "\n"
@@ -47,20 +68,9 @@ const char* const INSTRUCTION_PAGES[] = {
     "Gli altri comandi (APRI LA PORTA, PARLA CON IL PAZZO...) dovrai scoprirli\n"
     "provando. Per pronunciare un incantesimo o una parola d'ordine, scrivi\n"
     "semplicemente la frase.\n",
+};
 
-    "--- Comandi abbreviati ---\n"
-    "  N, S, E, O, A, B   le sei direzioni\n"
-    "  G                  GUARDA\n"
-    "  I                  INVENTARIO\n"
-    "\n"
-    "--- Gestione della partita ---\n"
-    "  SALVA              salva la partita\n"
-    "  CARICA             carica una partita salvata\n"
-    "  RICOMINCIA         ricomincia da capo\n"
-    "  FINE               esce dal gioco\n"
-    "\n"
-    "Durante il gioco puoi rileggere queste istruzioni scrivendo ISTRUZIONI.\n",
-
+const char* const HINTS_PAGE =
     "--- Consigli per giocare ---\n"
     "- Disegna una mappa e prova tutte le direzioni in ogni luogo, senza\n"
     "  dimenticare l'alto e il basso.\n"
@@ -72,8 +82,7 @@ const char* const INSTRUCTION_PAGES[] = {
     "- Giocare con gli amici e' piu' divertente, e quattro teste pensano\n"
     "  meglio di una.\n"
     "- Se sei bloccato, dormici sopra: domani ti verra' l'idea giusta.\n"
-    "- Non scrivere all'autore per chiedere aiuto: non te lo dara'!\n",
-};
+    "- Non scrivere all'autore per chiedere aiuto: non te lo dara'!\n";
 
 }  // namespace
 
@@ -115,9 +124,17 @@ void OrbisGame::ShowLicence() {
 }
 
 void OrbisGame::ShowInstructions() {
-    for (const char* page : INSTRUCTION_PAGES) {
+    for (const char* page : OPENING_PAGES) {
         io->Print(page);
         io->WaitForEnter();
     }
+    io->Print(CONTROL_PAGE_START);
+    if (undoAvailable) {
+        io->Print(CONTROL_PAGE_UNDO);
+    }
+    io->Print(CONTROL_PAGE_END);
+    io->WaitForEnter();
+    io->Print(HINTS_PAGE);
+    io->WaitForEnter();
     SkipTimerTick();
 }

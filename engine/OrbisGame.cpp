@@ -36,8 +36,14 @@ void OrbisGame::Run() {
 }
 
 void OrbisGame::PlayGames() {
+    // After a fatal move taken back, play goes on without the menu.
+    bool resumed = false;
     for (;;) {
-        MainMenu();
+        if (!resumed) {
+            MainMenu();
+            undoHistory.Clear();
+        }
+        resumed = false;
         playState = PlayState::Playing;
         while (playState == PlayState::Playing) {
             PlayTurn();
@@ -54,10 +60,17 @@ void OrbisGame::PlayGames() {
                 return;
             case PlayState::Dead:
                 OnDeath();
-                if (!io->AskYesNo("Vuoi giocare ancora? (S/N) ")) {
-                    return;
+                switch (AskAfterDeath()) {
+                    case AfterDeath::TakeBack:
+                        TakeBackMove();
+                        resumed = true;
+                        break;
+                    case AfterDeath::PlayAgain:
+                        RestoreInitialState();
+                        break;
+                    case AfterDeath::Stop:
+                        return;
                 }
-                RestoreInitialState();
                 break;
             default:
                 return;
@@ -79,12 +92,24 @@ void OrbisGame::PlayTurn() {
     io->Print("\nCosa devo fare?\n");
     io->ReadCommand(commandWords);
     io->NewLine();
+    if (IsUndoCommand(commandWords)) {
+        TakeBackMove();
+        return;
+    }
     if (!ParseCommand()) {
         return;
     }
+    // The world before the command, kept only if the command turns out to be a move.
+    undoHistory.NoteWorld();
+    turnIsMove = true;
     ExecuteCommand(currentLocation, commandTerms);
     if (playState == PlayState::Playing) {
         TickTimers();
+    }
+    // A fatal command is a move even when it let no time pass, so that it can be taken back.
+    if (playState == PlayState::Dead ||
+        (playState == PlayState::Playing && advanceTimers && turnIsMove)) {
+        undoHistory.Keep();
     }
 }
 
@@ -114,6 +139,7 @@ void OrbisGame::SetUpWorld() {
     BuildWorld(tables);
     BuildDictionary();
     StoreInitialState();
+    PrepareUndo();
 }
 
 void OrbisGame::StoreInitialState() {

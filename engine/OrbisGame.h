@@ -12,6 +12,7 @@
 #include "engine/Containers.h"
 #include "engine/Entities.h"
 #include "engine/ObTerm.h"
+#include "engine/UndoHistory.h"
 #include "engine/WorldTables.h"
 
 enum class PlayState { NotPlaying, Playing, Quitting, Restarting, Won, Dead };
@@ -20,9 +21,10 @@ enum class PlayState { NotPlaying, Playing, Quitting, Restarting, Won, Dead };
 // the whole program in Run. A game derives from it, builds its world in BuildWorld and tells
 // its story through the other hooks, whose defaults do nothing or the engine's standard thing.
 //
-// All game state lives in the entity tables, so saving, loading and restarting need no code in
-// a game. Errors in a game's definition (duplicate or missing ids, shared words) throw
-// std::invalid_argument; everything a player can do is answered in Italian and never throws.
+// All game state lives in the entity tables, so saving, loading, restarting and taking moves
+// back need no code in a game. Errors in a game's definition (duplicate or missing ids, shared
+// words) throw std::invalid_argument; everything a player can do is answered in Italian and never
+// throws.
 class OrbisGame {
 public:
     // Uses `io` for all input and output or, if null, the console on standard input and output
@@ -55,7 +57,7 @@ public:
     // End the current game once the running command has finished.
     void Win() { playState = PlayState::Won; }
     void Die() { playState = PlayState::Dead; }
-    // The current turn lets no game time pass.
+    // The current turn lets no game time pass, and so is no move that can be taken back.
     void SkipTimerTick() { advanceTimers = false; }
 
     // The changeable world in the saved-game text format.
@@ -107,9 +109,11 @@ protected:
     void Quit();
     void Restart();
     void Wait();
+    // Asks for a file name and saves there, asking first before it replaces an existing file.
+    // A blank name cancels.
     void SaveGame();
-    // Asks for a file and loads it. Returns whether a game was loaded; on any failure the
-    // world is exactly as before.
+    // Asks for a file and loads it. Returns whether a game was loaded; on any failure, and on a
+    // blank name, the world is exactly as before.
     bool LoadGame();
     void LoadGameCommand();
 
@@ -122,6 +126,8 @@ protected:
     std::vector<int> commandTerms;
 
 private:
+    enum class AfterDeath { PlayAgain, Stop, TakeBack };
+
     void SetUpWorld();
     void BuildDictionary();
     void StoreInitialState();
@@ -134,6 +140,17 @@ private:
     void TickTimers();
     // Whether the world's current and previous locations are ones a game can be in.
     bool PlayerPlacementValid() const;
+    // Reads a file name with blanks around it removed; false, after saying so, when it is blank.
+    bool AskFileNameOrCancel(std::string& name, bool forLoading);
+
+    // Taking moves back. The undo command is the engine's own word, not a term, and exists
+    // only in a game whose vocabulary does not use that word for something else.
+    void PrepareUndo();
+    bool IsUndoCommand(const std::vector<std::string>& words) const;
+    // Brings back the world before the newest move and says so, or says there is none.
+    void TakeBackMove();
+    // After OnDeath: play again, stop, or, when a move can be taken back, take the fatal one back.
+    AfterDeath AskAfterDeath();
 
     IntegerMap<ObTerm> terms;
     IntegerMap<ObLocation> locations;
@@ -148,7 +165,11 @@ private:
     int currentLocation = 0;
     int previousLocation = 0;
     bool advanceTimers = true;
+    // Cleared by a command that lets time pass without being a move: a declined quit or restart.
+    bool turnIsMove = true;
+    bool undoAvailable = false;
     PlayState playState = PlayState::NotPlaying;
     std::string initialState;
+    UndoHistory undoHistory;
     ObActionTable<OrbisGame> standardActions;
 };

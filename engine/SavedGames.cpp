@@ -9,6 +9,7 @@
 #include "engine/OrbisGame.h"
 #include "util/FileReplacement.h"
 #include "util/InputUtils.h"
+#include "util/TextUtils.h"
 
 namespace {
 
@@ -65,25 +66,50 @@ bool OrbisGame::PlayerPlacementValid() const {
            (previousLocation == 0 || locations.Contains(previousLocation));
 }
 
+bool OrbisGame::AskFileNameOrCancel(std::string& name, bool forLoading) {
+    io->AskFileName(name, forLoading);
+    // A name cut at the length limit keeps its length, so that it is still refused as too long.
+    if (name.size() <= Ludo::MAX_PATH_LENGTH) {
+        name = Ludo::Trim(name);
+    }
+    if (name.empty()) {
+        io->Print(forLoading ? "Caricamento annullato.\n" : "Salvataggio annullato.\n");
+        return false;
+    }
+    return true;
+}
+
 void OrbisGame::SaveGame() {
     SkipTimerTick();
     std::string name;
-    io->AskFileName(name, false);
+    if (!AskFileNameOrCancel(name, false)) {
+        return;
+    }
     if (!NameUsable(name, *io)) {
         io->Print("Errore, impossibile salvare la partita.\n");
+        return;
+    }
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(name, ignored) &&
+        !io->AskYesNo("Il file \"" + name + "\" esiste gia'. Vuoi sostituirlo? (S/N) ")) {
+        io->Print("La partita non e' stata salvata.\n");
         return;
     }
     std::ostringstream state;
     WriteState(state);
     if (!Ludo::ReplaceFile(name, state.str())) {
         io->Print("Errore, impossibile salvare la partita.\n");
+        return;
     }
+    io->Print("Partita salvata nel file \"" + name + "\".\n");
 }
 
 bool OrbisGame::LoadGame() {
     SkipTimerTick();
     std::string name;
-    io->AskFileName(name, true);
+    if (!AskFileNameOrCancel(name, true)) {
+        return false;
+    }
     if (!NameUsable(name, *io)) {
         io->Print("Impossibile caricare la partita.\n");
         return false;
@@ -121,8 +147,10 @@ bool OrbisGame::LoadGame() {
         std::istringstream undo(kept);
         ReadState(undo);
         io->Print("Errore nel caricamento: file non valido.\n");
+        return false;
     }
-    return loaded;
+    undoHistory.Clear();
+    return true;
 }
 
 void OrbisGame::LoadGameCommand() {

@@ -7,7 +7,10 @@
 
 void FuzzConsole::AskFileName(std::string& name, bool forLoading) {
     ScriptedIOManager::AskFileName(name, forLoading);
-    name = FileNameFor(name);
+    // A blank name stays blank, so that backing out of the question is played too.
+    if (name.find_first_not_of(" \t") != std::string::npos) {
+        name = FileNameFor(name);
+    }
 }
 
 std::string FuzzConsole::NextLine() {

@@ -40,6 +40,7 @@ random_bytes 65536 2026 >random.in
     printf '\nfine\ns\n'
 } >long-line.in
 mkfifo tubo
+echo 'Il pollo va cotto a lungo.' >appunti
 
 failures=0
 fail() {
@@ -98,6 +99,7 @@ flee='Vuoi davvero uscire dalla villa? (S/N)'
 drop=$'Se vuoi che la metta in tasca, dimmi SI.\nSe vuoi che la lasci per terra, dimmi NO.\n'
 save=$'Dai un nome alla partita da salvare:\n > '
 load=$'Nome della partita da caricare:\n > '
+replace='Il file "appunti" esiste gia'"'"'. Vuoi sostituirlo? (S/N) '
 dog_scene=$'Il cane vede che hai in mano una pistola...\n'$continue_prompt
 quit_ended=$'Ciao!\n'$continue_prompt
 
@@ -113,10 +115,12 @@ cut_short "command"                      "$new"                          "$comma
 cut_short "quit"                         "${new}fine\nforse\n"           "$quit"             2
 cut_short "restart"                      "${new}ricomincia\n"            "$restart"          1
 cut_short "play again after death"       "${new}e\ns\n"                  "$again"            1
+cut_short "play again, answer unclear"   "${new}e\ns\nforse\n"           "$again"            2
 cut_short "fleeing the villa"            "${new}e\n"                     "$flee"             1
 cut_short "dropping the drawn revolver"  "${to_revolver}posa pistola\n"  "$drop"             1
 cut_short "file name to save"            "${new}salva\n"                 "$save"             1
 cut_short "file name to load"            '2\n'                           "$load"             1
+cut_short "replacing a file"             "${new}salva\nappunti\nforse\n" "$replace"          2
 cut_short "prologue continue stop"       '1\n\n'                         "$continue_prompt"  2
 cut_short "death scene continue stop"    "${to_revolver}s\nb\n"          "$dog_scene"        1
 cut_short "the run's last stop"          "${new}fine\ns\n"               "$quit_ended"       1
@@ -146,6 +150,7 @@ check "loading a named pipe"      '2\ntubo\n' "$menu_prompt" 'Impossibile carica
 check "saving over a named pipe"  "${new}salva\ntubo\n" \
     "$command_prompt" 'Errore, impossibile salvare la partita.' 1
 [ -p tubo ] || fail "saving over a named pipe" "the pipe was replaced"
+[ "$(cat appunti)" = 'Il pollo va cotto a lungo.' ] || fail "replacing a file" "it was replaced"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures case(s) failed" >&2

@@ -104,11 +104,11 @@ TEST(ConsoleReadLine, AnOverLongLineKeepsItsFirst510CharactersAndLosesTheRest) {
 }
 
 TEST(ConsoleAskFileName, AnnouncesTheOperationOnItsOwnLineAndKeepsTheNameAsTyped) {
-    Console loading("\npartita uno\n");
+    Console loading("partita uno\n");
     std::string name;
     loading.io.AskFileName(name, true);
     EXPECT_EQ(name, "partita uno");
-    EXPECT_EQ(loading.out.str(), "Nome della partita da caricare:\n" + Repeat(PROMPT, 2));
+    EXPECT_EQ(loading.out.str(), "Nome della partita da caricare:\n" + PROMPT);
 
     Console saving(" Salva.TXT\n");
     saving.io.AskFileName(name, false);
@@ -126,6 +126,28 @@ TEST(ConsoleAskFileName, KeepsNamesAsLongAsAPathAndShowsALongerLineAsTooLong) {
     EXPECT_EQ(name, longest + "q");
     EXPECT_GT(name.size(), Ludo::MAX_PATH_LENGTH);
     EXPECT_EQ(console.Unread(), "nord\n");
+}
+
+// The caller decides what no name means, so an empty line is an answer, not asked again.
+TEST(ConsoleAskFileName, AnEmptyLineGivesAnEmptyName) {
+    Console console("\npartita\n");
+    std::string name = "prima";
+    console.io.AskFileName(name, false);
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(console.out.str(), "Dai un nome alla partita da salvare:\n" + PROMPT);
+    EXPECT_EQ(console.Unread(), "partita\n");
+}
+
+TEST(ConsoleAskLine, WritesTheQuestionOnceAndReturnsOneLineAsTyped) {
+    for (const std::string typed : {"", " Annulla! ", "s"}) {
+        SCOPED_TRACE(typed);
+        Console console(typed + "\nseguito\n");
+        std::string answer = "prima";
+        console.io.AskLine("Allora? ", answer);
+        EXPECT_EQ(answer, typed);
+        EXPECT_EQ(console.out.str(), "Allora? ");
+        EXPECT_EQ(console.Unread(), "seguito\n");
+    }
 }
 
 struct IntCase {
@@ -329,7 +351,13 @@ std::vector<ReadCall> EveryRead() {
              std::string name;
              io.AskFileName(name, true);
          },
-         "\n"},
+         ""},
+        {"AskLine",
+         [](IOManager& io) {
+             std::string answer;
+             io.AskLine("? ", answer);
+         },
+         ""},
         {"WaitForEnter", [](IOManager& io) { io.WaitForEnter(); }, ""},
     };
 }

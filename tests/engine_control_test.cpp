@@ -89,7 +89,7 @@ TEST(EngineControl, AfterDeathTheWorldCanBePlayedAgainFromTheStart) {
         > suona
         > e
         > salta
-        Salti nel pozzo e precipiti nel buio.\nSei morto.\nVuoi giocare ancora? (S/N)\s
+        Salti nel pozzo e precipiti nel buio.\nSei morto.\nScrivi ANNULLA per ritirare la mossa fatale.\nVuoi giocare ancora? (S/N)\s
         > boh
         Vuoi giocare ancora? (S/N)\s
         > s

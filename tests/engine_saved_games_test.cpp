@@ -145,7 +145,8 @@ TEST_F(EngineSavedGames, SavedFileHoldsTheChangeableWorldLineByLine) {
         > salva
         Dai un nome alla partita da salvare:\n
         > )" + PathOf("partita") + R"(
-        \nSei in cucina, accanto al forno acceso.\n
+        Partita salvata nel file ")" + PathOf("partita") +
+                                                  R"(".\n\nSei in cucina, accanto al forno acceso.\n
         !Errore
     )");
     EXPECT_TRUE(played.failures.empty()) << DescribeFailures(played.failures);
@@ -173,9 +174,12 @@ TEST_F(EngineSavedGames, LoadingGivesBackWhatWasSavedAndTimeRunsOnFromThere) {
         > inventario
         Possiedi:\n- una chiave\nDRIN! Il campanello squilla.\n
         !sasso
-        # Saving again under the same name replaces the file.
+        # Saving again under the same name replaces the file once the player agrees.
         > salva
         > )" + PathOf("partita") + R"(
+        esiste gia'. Vuoi sostituirlo? (S/N)\s
+        > si
+        Partita salvata nel file
     )");
     EXPECT_TRUE(played.failures.empty()) << DescribeFailures(played.failures);
     EXPECT_EQ(ReadFile("di nuovo"), KITCHEN_STATE);
@@ -388,7 +392,9 @@ TEST_F(EngineSavedGames, ASaveThatCannotBeWrittenWhollyKeepsTheOldFile) {
         played = PlayTranscript<TestWorld>(std::string(PLAY_TO_KITCHEN) + R"(
             > salva
             > )" + PathOf("partita") + R"(
+            > s
             Errore, impossibile salvare la partita.\n
+            !Partita salvata
         )");
     }
     EXPECT_TRUE(played.failures.empty()) << DescribeFailures(played.failures);
@@ -421,6 +427,11 @@ TEST_F(EngineSavedGames, NamesWithControlCharactersOrTooLongForAPathAreRefused) 
         {"a delete", here + "sa\x7f", CONTROL_REFUSED},
         {"a carriage return at the end", here + "sa\r", CONTROL_REFUSED},
         {"a line longer than any path", here + std::string(5000, 's'), TOO_LONG},
+        // Cut where it has blanks, it must not pass for the shorter name they would trim to.
+        {"a line cut among blanks",
+         here + std::string(Ludo::MAX_PATH_LENGTH - here.size() - 10, 's') +
+             std::string(20, ' ') + "coda",
+         TOO_LONG},
     };
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -497,4 +508,86 @@ TEST_F(EngineSavedGames, AFileFarLongerThanAnyStateIsRefusedAtOnce) {
         EXPECT_EQ(reply.find("file non valido") != std::string::npos, !c.loads) << reply;
         EXPECT_EQ(SavedState(*played.game), c.loads ? GARDEN_STATE : before);
     }
+}
+
+TEST_F(EngineSavedGames, AnExistingFileIsReplacedOnlyWhenThePlayerAgrees) {
+    // Not a saved game at all: whatever it holds must survive a no, byte for byte.
+    const std::string notes = "Appunti: non dimenticare il forno.\r\n\x01\xff senza fine riga";
+    WriteFile("appunti", notes);
+    const std::string question =
+        "Il file \"" + PathOf("appunti") + "\" esiste gia'. Vuoi sostituirlo? (S/N) ";
+    const auto played = PlayTranscript<TestWorld>(std::string(PLAY_TO_KITCHEN) + R"(
+        > salva
+        > )" + PathOf("appunti") + R"(
+        )" + question + R"(
+        > forse
+        )" + question + R"(
+        > n
+        La partita non e' stata salvata.\n\nSei in cucina, accanto al forno acceso.\n
+        !Partita salvata
+        !DRIN
+        > salva
+        > )" + PathOf("appunti") + R"(
+        > Si
+        Partita salvata nel file ")" + PathOf("appunti") +
+                                                  R"(".\n
+        !DRIN
+    )");
+    EXPECT_TRUE(played.failures.empty()) << DescribeFailures(played.failures);
+    EXPECT_EQ(ReadFile("appunti"), KITCHEN_STATE);
+    EXPECT_EQ(Entries(), std::set<std::string>{"appunti"});
+
+    // The no, on its own, leaves the file exactly as it was.
+    WriteFile("appunti", notes);
+    PlayTranscript<TestWorld>(std::string(PLAY_TO_KITCHEN) + "> salva\n> " + PathOf("appunti") +
+                              "\n> no\n");
+    EXPECT_EQ(ReadFile("appunti"), notes);
+}
+
+// A player who asked to save or load by mistake backs out with an empty or blank name, from
+// the menu and in play, and no time passes.
+TEST_F(EngineSavedGames, ABlankNameCancelsSavingAndLoading) {
+    for (const std::string blank : {"", "   ", " \t "}) {
+        SCOPED_TRACE("name '" + blank + "'");
+        EXPECT_TRANSCRIPT(TestWorld, R"(
+            > 2
+            >)" + blank + R"(
+            Caricamento annullato.\nMenu principale:
+            !Impossibile
+            > 1
+            > suona
+            > salva
+            >)" + blank + R"(
+            Salvataggio annullato.\n\nSei nell'atrio.\n
+            !Errore
+            !DRIN
+            > carica
+            >)" + blank + R"(
+            Caricamento annullato.\n\nSei nell'atrio.\n
+            !Impossibile
+            !DRIN
+            > canta
+            DRIN!
+        )");
+        EXPECT_TRUE(Entries().empty());
+    }
+}
+
+TEST_F(EngineSavedGames, BlanksAroundANameAreNotPartOfIt) {
+    const auto played = PlayTranscript<TestWorld>(std::string(PLAY_TO_KITCHEN) + R"(
+        > salva
+        >   )" + PathOf("partita") + " \t " + R"(
+        Partita salvata nel file ")" + PathOf("partita") +
+                                                  R"(".\n
+        > lascia chiave
+        > carica
+        > )" + "\t " + PathOf("partita") + "  " + R"(
+        !Impossibile
+        !Errore
+        > inventario
+        - una chiave
+    )");
+    EXPECT_TRUE(played.failures.empty()) << DescribeFailures(played.failures);
+    EXPECT_EQ(Entries(), std::set<std::string>{"partita"});
+    EXPECT_EQ(ReadFile("partita"), KITCHEN_STATE);
 }

@@ -122,7 +122,7 @@ TEST(EngineTurns, AHandlerThatEndsTheGameStopsTheTickOfLaterTimers) {
     const auto played = PlayTranscript<TestWorld>(R"(
         > 1
         > innesca
-        Innesci la bomba.\nBUM! La bomba esplode.\nSei morto.\nVuoi giocare ancora? (S/N)\s
+        Innesci la bomba.\nBUM! La bomba esplode.\nSei morto.\nScrivi ANNULLA per ritirare la mossa fatale.\nVuoi giocare ancora? (S/N)\s
         !Tic
         > n
     )");

@@ -123,7 +123,8 @@ const std::string RIDIDOVA_DEAD = SURPRISE + R"(
 )";
 
 const char* const DEATH =
-    "\\nSei morto. La comunita' dei bitmancer ha perso un altro incapace.\\nVuoi giocare "
+    "\\nSei morto. La comunita' dei bitmancer ha perso un altro incapace.\\n"
+    "Scrivi ANNULLA per ritirare la mossa fatale.\\nVuoi giocare "
     "ancora? (S/N)\\s";
 
 struct Ending {
@@ -209,6 +210,38 @@ TEST(BitmancerFinale, SecondPhraseOnTheLastCommandStillWins) {
         Incredibile! Ma e' il tuo caro amico Tux
         >
         Con la sua grande forza, Tux abbatte il portale
+        >
+        \nIl gioco e' finito: congratulazioni, hai vinto!\n
+    )");
+    EXPECT_TRUE(played.failures.empty()) << DescribeFailures(played.failures);
+    EXPECT_EQ(played.game->GetPlayState(), PlayState::Won);
+}
+
+// Shooting the monster first kills the player; taking that shot back leaves the surprise intact,
+// and the right order of shots then wins.
+TEST(BitmancerFinale, TheFatalShotTakenBackTheGameIsWonFromTheLineBefore) {
+    const auto played = PlayTranscript<Bitmancer>(IN_THE_BLUE_HALL + SURPRISE + R"(
+        > spara zarovidezo
+        >
+        >
+        >
+        >
+        Ma non hai tempo di formularlo:
+    )" + DEATH + R"(
+        > annulla
+        Ultima mossa annullata.\n\nSei nella Sala Azzurra.\n
+        Vedo lo Rididova.\nVedo Zarovidezo il pinguino.\n
+        !Menu principale
+        > spara rididova
+        Premi il grilletto. Un violento sparo echeggia nella stanza...\n
+        >
+        >
+        >
+        >
+        > logiciel libre
+        Improvvisamente l'enorme pinguino arresta la sua avanzata.
+        >
+        >
         >
         \nIl gioco e' finito: congratulazioni, hai vinto!\n
     )");

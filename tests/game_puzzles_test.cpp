@@ -329,6 +329,40 @@ TEST(BitmancerRevolver, DrawnPocketedAndDroppedByAnswer) {
     )");
 }
 
+// The dog kills before the next turn is seen; what is taken back is the step down that led there.
+TEST(BitmancerRevolver, TheDogsAttackIsTakenBackToTheLandingWithTheRevolverDrawn) {
+    const auto played = PlayTranscript<Bitmancer>(IN_THE_STUDY + R"(
+        > prendi pistola
+        > s
+        > b
+        Il cane vede che hai in mano una pistola...
+        >
+        >
+        ... che ti uccide senza esitazione.\n\nSei morto.
+        Scrivi ANNULLA per ritirare la mossa fatale.\nVuoi giocare ancora? (S/N)\s
+        > annulla
+        Ultima mossa annullata.\n\nSei nel pianerottolo.\n
+        > riponi pistola
+        > b
+        \nSei nell'atrio.\n
+        !Il cane vede
+        > annulla
+        Ultima mossa annullata.\n\nSei nel pianerottolo.\n
+        > annulla
+        Ultima mossa annullata.\n\nSei nel pianerottolo.\n
+        > annulla
+        Ultima mossa annullata.\n\nSei nello studio.\n
+        Hai la pistola in pugno.
+        > annulla
+        Ultima mossa annullata.\n\nSei nello studio.\n
+        !Hai la pistola in pugno
+        > inventario
+        Possiedi:\n- una chiave\n\nSei nello studio.\nVedo un libro.\nVedo una rivoltella.\n
+    )");
+    EXPECT_TRUE(played.failures.empty()) << DescribeFailures(played.failures);
+    EXPECT_EQ(played.game->GetPlayState(), PlayState::Playing);
+}
+
 TEST(BitmancerRevolver, PettingTheDogOpensThePortalOnce) {
     EXPECT_TRANSCRIPT(Bitmancer, NEW_GAME + R"(
         > o
@@ -378,7 +412,7 @@ INSTANTIATE_TEST_SUITE_P(
             Vuoi davvero uscire dalla villa? (S/N)
             > s
             Scappi, e abbandoni la missione.\nIl Conte non te lo perdonera'... lo sapevi che ha una morbosa\npassione per la ghigliottina?\n
-            \nSei morto. La comunita' dei bitmancer ha perso un altro incapace.\nVuoi giocare ancora? (S/N)\s
+            \nSei morto. La comunita' dei bitmancer ha perso un altro incapace.\nScrivi ANNULLA per ritirare la mossa fatale.\nVuoi giocare ancora? (S/N)\s
             > n
             )",
                              PlayState::Dead},

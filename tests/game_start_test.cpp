@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -287,4 +290,75 @@ TEST(BitmancerWalkthrough, TheLinesPipedIntoTheProgramAreTheOnesPlayedHere) {
     const std::vector<std::string> piped = ReadLines(BITMANCER_TEST_DATA "/walkthrough.txt");
     ASSERT_FALSE(piped.empty());
     EXPECT_EQ(piped, Transcript(WALKTHROUGH).TypedLines());
+}
+
+// A player's directory with a notes file in it, gone when the test ends.
+class BitmancerSaves : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "bitmancer-saves-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        std::ofstream(PathOf("appunti"), std::ios::binary) << NOTES;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    std::string PathOf(const std::string& name) const { return (dir / name).string(); }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(PathOf(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    static constexpr const char* NOTES = "Il pollo va cotto a lungo.\n";
+    std::filesystem::path dir;
+};
+
+TEST_F(BitmancerSaves, SavingSaysWhereAsksBeforeReplacingAndCanBeCalledOff) {
+    const std::string replace = "esiste gia'. Vuoi sostituirlo? (S/N)\\s";
+    const auto played = PlayTranscript<Bitmancer>(R"(
+        > 1
+        >
+        >
+        >
+        >
+        >
+        > salva
+        >
+        Salvataggio annullato.\n\nSei nell'atrio.\n
+        > n
+        > apri armadio
+        > salva
+        >  )" + PathOf("appunti") + R"(
+        Il file ")" + PathOf("appunti") + "\" " + replace +
+                                                  R"(
+        > no
+        La partita non e' stata salvata.\n\nSei nella dispensa.\n
+        > salva
+        > )" + PathOf("dispensa") + "  " + R"(
+        Partita salvata nel file ")" + PathOf("dispensa") +
+                                                  R"(".\n\nSei nella dispensa.\n
+        > prendi pollo
+        > salva
+        > )" + PathOf("dispensa") + R"(
+        )" + replace + R"(
+        > s
+        Partita salvata nel file ")" + PathOf("dispensa") +
+                                                  R"(".\n
+        > s
+        > carica
+        >)" + "   " + R"(
+        Caricamento annullato.\n\nSei nell'atrio.\n
+        > carica
+        > )" + PathOf("dispensa") + R"(
+        \nSei nella dispensa.\nVedo un armadio aperto.\n
+        !Vedo un pollo
+        > i
+        - un pollo
+    )");
+    EXPECT_TRUE(played.failures.empty()) << DescribeFailures(played.failures);
+    EXPECT_EQ(Read("appunti"), NOTES);
+    std::ostringstream state;
+    played.game->WriteState(state);
+    EXPECT_EQ(Read("dispensa"), state.str());
 }

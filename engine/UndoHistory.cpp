@@ -1,0 +1,36 @@
+#include "engine/UndoHistory.h"
+
+#include <stdexcept>
+
+UndoHistory::UndoHistory(std::size_t depth) : slots(depth + 1) {
+    if (depth == 0) {
+        throw std::invalid_argument("UndoHistory: depth must be at least 1");
+    }
+}
+
+void UndoHistory::Watch(const WorldFields& watched) {
+    fields = watched;
+    // Every slot gets the world's shape now, so that later snapshots reuse their storage.
+    for (auto& slot : slots) {
+        fields.Capture(slot);
+    }
+    next = 0;
+    count = 0;
+}
+
+void UndoHistory::Keep() {
+    next = (next + 1) % slots.size();
+    if (count + 1 < slots.size()) {
+        ++count;
+    }
+}
+
+bool UndoHistory::TakeBack() {
+    if (count == 0) {
+        return false;
+    }
+    --count;
+    next = (next + slots.size() - 1) % slots.size();
+    fields.Restore(slots[next]);
+    return true;
+}
