@@ -1,17 +1,31 @@
 #include "console/ConsoleIOManager.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <utility>
 
+#include "util/Conversion.h"
 #include "util/InputUtils.h"
 #include "util/TextUtils.h"
 #include "util/TypedText.h"
 
 namespace {
 
-const char* const PROMPT = " > ";
+constexpr char PROMPT[] = " > ";
+constexpr std::size_t PROMPT_LENGTH = sizeof PROMPT - 1;
+
+// No escape character and no byte above 127: nothing that RemoveEscapeSequences or
+// FoldAccents would change.
+bool HasNothingToFold(const std::string& line) {
+    return std::all_of(line.begin(), line.end(),
+                       [](char c) { return c != '\x1b' && static_cast<unsigned char>(c) < 0x80; });
+}
 
 bool IsBlank(const std::string& line) {
     return line.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
@@ -19,7 +33,12 @@ bool IsBlank(const std::string& line) {
 
 }  // namespace
 
-ConsoleIOManager::ConsoleIOManager() : ConsoleIOManager(std::cin, std::cout) {}
+ConsoleIOManager::ConsoleIOManager() : ConsoleIOManager(std::cin, std::cout) {
+    // The console owns standard input and output, so the streams need not keep in step with C
+    // stdio: they get buffers of their own, and a turn reaches a pipe in one write.
+    std::ios::sync_with_stdio(false);
+    standardOutput = std::cout.rdbuf();
+}
 
 ConsoleIOManager::ConsoleIOManager(std::istream& in, std::ostream& out)
     : ConsoleIOManager(in, out, std::make_unique<PauseClock>()) {}
@@ -28,8 +47,20 @@ ConsoleIOManager::ConsoleIOManager(std::istream& in, std::ostream& out,
                                    std::unique_ptr<PauseClock> clock)
     : in(in), out(out), clock(std::move(clock)) {}
 
-std::string ConsoleIOManager::NextLine() {
+ConsoleIOManager::~ConsoleIOManager() {
+    try {
+        Flush();
+    } catch (const OutputLost&) {
+        // Nothing is left to stop: the run is over, and may be ending for this very reason.
+    }
+}
+
+std::string ConsoleIOManager::ReadNextLine() {
     Flush();
+    return NextLine();
+}
+
+std::string ConsoleIOManager::NextLine() {
     std::string line;
     if (!Ludo::GetLine(in, line, Ludo::MAX_KEPT_LINE_LENGTH)) {
         throw InputEnded();
@@ -40,8 +71,8 @@ std::string ConsoleIOManager::NextLine() {
 std::string ConsoleIOManager::PromptedLine() {
     std::string line;
     do {
-        out << PROMPT;
-        line = NextLine();
+        Write(PROMPT, PROMPT_LENGTH);
+        line = ReadNextLine();
     } while (line.empty());
     return line;
 }
@@ -57,14 +88,15 @@ template <typename Number>
 void ConsoleIOManager::ReadNumber(Number& value) {
     for (;;) {
         // With nowhere to show the prompt, asking again would only swallow the player's lines.
-        if (!(out << PROMPT)) {
-            NextLine();
+        if (!out) {
+            ReadNextLine();
             return;
         }
-        std::string line = NextLine();
+        Write(PROMPT, PROMPT_LENGTH);
+        std::string line = ReadNextLine();
         // Blank lines are skipped like the white space before a number, with no new prompt.
         while (IsBlank(line)) {
-            line = NextLine();
+            line = ReadNextLine();
         }
         std::istringstream number(line);
         Number read{};
@@ -84,25 +116,28 @@ void ConsoleIOManager::ReadDouble(double& value) {
 }
 
 void ConsoleIOManager::ReadCommand(std::vector<std::string>& words) {
-    std::string cleaned;
-    // Trim keeps carriage returns, vertical tabs and form feeds, so a line of only those (an
-    // empty line typed on a system that ends lines with CR LF) is not empty yet has no word.
+    // A line of only carriage returns, vertical tabs or form feeds (an empty line typed on a
+    // system that ends lines with CR LF) is not empty, so ReadLine takes it, yet has no word.
     do {
-        std::string line;
-        ReadLine(line);
+        ReadLine(commandLine);
         // Arrow keys and pasted colour codes must not turn into words, and an accented letter
-        // typed as UTF-8 means what the vowel and apostrophe the instructions teach mean.
-        Ludo::CleanText(Ludo::FoldAccents(Ludo::RemoveEscapeSequences(line)), cleaned);
-        std::string trimmed = Ludo::Trim(cleaned);
-        Ludo::ToUpper(trimmed);
-        Ludo::SplitWords(trimmed, words);
+        // typed as UTF-8 means what the vowel and apostrophe the instructions teach mean. Most
+        // lines hold neither, and are cleaned as they are.
+        if (HasNothingToFold(commandLine)) {
+            Ludo::CleanText(commandLine, cleanedLine);
+        } else {
+            Ludo::CleanText(Ludo::FoldAccents(Ludo::RemoveEscapeSequences(commandLine)),
+                            cleanedLine);
+        }
+        Ludo::ToUpper(cleanedLine);
+        Ludo::SplitWords(cleanedLine, words);
     } while (words.empty());
 }
 
 bool ConsoleIOManager::AskYesNo(const std::string& question) {
     for (;;) {
-        out << question;
-        std::string answer = NextLine();
+        Print(question);
+        std::string answer = ReadNextLine();
         Ludo::ToUpper(answer);
         if (!answer.empty() && answer[0] == 'S') {
             return true;
@@ -114,37 +149,42 @@ bool ConsoleIOManager::AskYesNo(const std::string& question) {
 }
 
 void ConsoleIOManager::AskLine(const std::string& question, std::string& answer) {
-    out << question;
-    answer = NextLine();
+    Print(question);
+    answer = ReadNextLine();
 }
 
 void ConsoleIOManager::AskFileName(std::string& name, bool forLoading) {
-    out << (forLoading ? "Nome della partita da caricare:" : "Dai un nome alla partita da salvare:")
-        << '\n'
-        << std::flush;
+    Print(forLoading ? "Nome della partita da caricare:
+"
+                     : "Dai un nome alla partita da salvare:
+");
     // One line, even an empty one: no name is how the player backs out.
-    out << PROMPT;
-    name = NextLine();
+    Write(PROMPT, PROMPT_LENGTH);
+    name = ReadNextLine();
+}
+
+void ConsoleIOManager::Write(const char* text, std::size_t length) {
+    pending.append(text, length);
 }
 
 void ConsoleIOManager::Print(const std::string& text) {
-    out << text;
+    Write(text.data(), text.size());
 }
 
 void ConsoleIOManager::Print(const char* text) {
-    out << text;
+    Write(text, std::strlen(text));
 }
 
 void ConsoleIOManager::Print(int value) {
-    out << value;
+    Print(Ludo::ConvertToString(value));
 }
 
 void ConsoleIOManager::Print(double value) {
-    out << value;
+    Print(Ludo::ConvertToString(value));
 }
 
 void ConsoleIOManager::NewLine() {
-    out << '\n' << std::flush;
+    Write("\n", 1);
 }
 
 void ConsoleIOManager::Pause(int seconds) {
@@ -160,12 +200,37 @@ void ConsoleIOManager::Pause(int seconds) {
 }
 
 void ConsoleIOManager::WaitForEnter() {
-    out << "Premi <INVIO> per continuare." << '\n' << std::flush;
-    NextLine();
+    Print("Premi <INVIO> per continuare.\n");
+    ReadNextLine();
 }
 
 void ConsoleIOManager::Flush() {
-    if (!out.flush()) {
+    // A console that puts a buffer of its own in front of standard output is written through it.
+    if (standardOutput != nullptr && out.rdbuf() == standardOutput) {
+        WriteStandardOutput();
+    } else {
+        out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
+        pending.clear();
+        out.flush();
+    }
+    if (!out) {
         throw OutputLost();
     }
+}
+
+// All output passes through `pending`, so standard output is written directly: one system
+// call, without the stream buffer's copy and conversion. A failure marks the stream bad, as
+// the stream itself would.
+void ConsoleIOManager::WriteStandardOutput() {
+    std::size_t written = 0;
+    while (written < pending.size() && out) {
+        const ssize_t result =
+            ::write(STDOUT_FILENO, pending.data() + written, pending.size() - written);
+        if (result > 0) {
+            written += static_cast<std::size_t>(result);
+        } else if (result < 0 && errno != EINTR) {
+            out.setstate(std::ios::badbit);
+        }
+    }
+    pending.clear();
 }

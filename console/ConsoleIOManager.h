@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -12,13 +14,19 @@
 // The text console: reads whole lines from an input stream and writes to an output stream,
 // standard input and output unless told otherwise. Every read consumes whole lines: a line
 // longer than Ludo::MAX_LINE_LENGTH keeps its beginning and loses the rest, except that a file
-// name keeps up to Ludo::MAX_KEPT_LINE_LENGTH characters. Pauses sleep on `clock`.
+// name keeps up to Ludo::MAX_KEPT_LINE_LENGTH characters. Pauses sleep on `clock`. Printed
+// text waits in the manager until the next read, Pause or Flush, or its destruction, and then
+// goes to the output stream in one piece, which is flushed.
 class ConsoleIOManager : public IOManager {
 public:
+    // Unties the standard streams from C stdio, so construct it before any input or output
+    // passes through them.
     ConsoleIOManager();
     // The streams must outlive the manager.
     ConsoleIOManager(std::istream& in, std::ostream& out);
     ConsoleIOManager(std::istream& in, std::ostream& out, std::unique_ptr<PauseClock> clock);
+    // Sends on what is still unsent; output lost by then goes unreported.
+    ~ConsoleIOManager() override;
 
     void ReadLine(std::string& line) override;
     void ReadInt(int& value) override;
@@ -37,18 +45,31 @@ public:
     void Flush() override;
 
 protected:
-    // Flushes the output, then reads the next line, keeping at most Ludo::MAX_KEPT_LINE_LENGTH
-    // characters of it. Throws OutputLost when the output cannot be written and InputEnded
+    // Reads the next line, keeping at most Ludo::MAX_KEPT_LINE_LENGTH characters of it; every
+    // read calls it after Flush, so the player has seen everything printed. Throws InputEnded
     // when there is no line.
     virtual std::string NextLine();
+    // Printed text that has not reached the output stream yet.
+    const std::string& PendingOutput() const { return pending; }
 
 private:
     template <typename Number>
     void ReadNumber(Number& value);
     // Prompts and reads until a line is not empty.
     std::string PromptedLine();
+    void Write(const char* text, std::size_t length);
+    // Flush, then NextLine.
+    std::string ReadNextLine();
+    // Writes `pending` straight to standard output; a failure marks `out` bad.
+    void WriteStandardOutput();
 
     std::istream& in;
     std::ostream& out;
     std::unique_ptr<PauseClock> clock;
+    std::string pending;
+    // The stream buffer of standard output when this console owns it, else null.
+    std::streambuf* standardOutput = nullptr;
+    // Kept between commands so that reading one allocates nothing.
+    std::string commandLine;
+    std::string cleanedLine;
 };

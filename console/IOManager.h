@@ -22,8 +22,9 @@ public:
 
 // Everything the player sees or types passes through here; the engine and the game never know
 // what is behind it. Reads wait for a whole line and throw InputEnded at the end of input.
-// Printing never adds a line break and never flushes, except where stated. Output that can
-// no longer be written stops the reads and pauses with OutputLost.
+// Printing never adds a line break and never flushes: what was printed reaches the player at
+// the next read, Pause or Flush. Output that can no longer be written stops the reads and
+// pauses with OutputLost.
 class IOManager {
 public:
     virtual ~IOManager() = default;
@@ -52,7 +53,7 @@ public:
     virtual void Print(const char* text) = 0;
     virtual void Print(int value) = 0;
     virtual void Print(double value) = 0;
-    // Writes a line break and flushes.
+    // Writes a line break.
     virtual void NewLine() = 0;
     // Waits `seconds` seconds, measured on a clock that setting the calendar clock does not
     // move, without reading any input.

@@ -28,7 +28,7 @@ public:
     void AddLine(const std::string& line);
 
     // Everything printed so far.
-    std::string Output() const { return output.str(); }
+    std::string Output() const { return output.str() + PendingOutput(); }
     // For each line read, the length Output() had when it was read: what was printed between
     // two such marks is the reply to the earlier line.
     const std::vector<std::size_t>& ReadMarks() const { return readMarks; }

@@ -30,6 +30,12 @@ TerminalIOManager::TerminalIOManager(bool inputIsTerminal)
 }
 
 TerminalIOManager::~TerminalIOManager() {
+    // The last text must pass through the wrapper before it leaves.
+    try {
+        Flush();
+    } catch (const OutputLost&) {
+        // As in the plain console's destructor: the run is over.
+    }
     std::cout.flush();
     std::cout.rdbuf(terminal);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,16 @@ public:
         : pattern(pattern), location(location) {}
 
     bool TryExecute(Game* game, int where, const std::vector<int>& command) override {
+        if (!Matches(where, command)) {
+            return false;
+        }
+        Execute(game);
+        return true;
+    }
+
+    // Whether the action answers `command` in `where`; no virtual call, so a table can test
+    // every candidate cheaply.
+    bool Matches(int where, const std::vector<int>& command) const {
         if (location != ANYWHERE && location != where) {
             return false;
         }
@@ -43,9 +54,11 @@ public:
                 return false;
             }
         }
-        Execute(game);
         return true;
     }
+
+    // The term a matching command must begin with, or ANY_TERM.
+    int Verb() const { return pattern.empty() ? ANY_TERM : pattern.front(); }
 
     virtual void Execute(Game* game) = 0;
 
@@ -132,8 +145,9 @@ public:
     // Runs the first action, in registration order, that answers `command` in `location`.
     // Returns false if none does.
     bool RunCommand(Game* game, int location, const std::vector<int>& command) {
-        for (const auto& action : actions) {
-            if (action->TryExecute(game, location, command)) {
+        for (ObActionWithList<Game>* action : CandidatesFor(command)) {
+            if (action->Matches(location, command)) {
+                action->Execute(game);
                 return true;
             }
         }
@@ -155,8 +169,34 @@ private:
         ObHandler<Game> handler;
     };
 
-    void Append(std::unique_ptr<ObAction<Game>> action) { actions.push_back(std::move(action)); }
+    using Candidates = std::vector<ObActionWithList<Game>*>;
 
-    std::vector<std::unique_ptr<ObAction<Game>>> actions;
+    // Every action is indexed under the verb it needs, and one for any verb under every verb,
+    // each list in registration order; a command then tries only the actions of its verb.
+    void Append(std::unique_ptr<ObActionWithList<Game>> action) {
+        ObActionWithList<Game>* const added = action.get();
+        actions.push_back(std::move(action));
+        if (added->Verb() == ANY_TERM) {
+            anyVerb.push_back(added);
+            for (auto& entry : byVerb) {
+                entry.second.push_back(added);
+            }
+            return;
+        }
+        // A verb seen for the first time starts with the earlier actions for any verb.
+        byVerb.try_emplace(added->Verb(), anyVerb).first->second.push_back(added);
+    }
+
+    const Candidates& CandidatesFor(const std::vector<int>& command) const {
+        if (command.empty()) {
+            return anyVerb;
+        }
+        const auto found = byVerb.find(command.front());
+        return found == byVerb.end() ? anyVerb : found->second;
+    }
+
+    std::vector<std::unique_ptr<ObActionWithList<Game>>> actions;
+    std::unordered_map<int, Candidates> byVerb;
+    Candidates anyVerb;
     IntegerMap<TimerHandler> timerHandlers;
 };

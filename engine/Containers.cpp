@@ -1,12 +1,19 @@
 #include "engine/Containers.h"
 
+#include "util/TextUtils.h"
+
 namespace containers_detail {
+
+void WriteCount(std::ostream& out, std::size_t count) {
+    Ludo::WriteNumberLine(out, {static_cast<long long>(count)});
+}
 
 void ReadCount(std::istream& in, std::size_t expected) {
     std::string line;
     long long count = -1;
+    std::size_t position = 0;
     if (Ludo::GetLine(in, line)) {
-        std::istringstream(line) >> count;
+        Ludo::ParseInteger(line, position, count);
     }
     if (count < 0 || static_cast<unsigned long long>(count) != expected) {
         throw -1;
@@ -32,9 +39,9 @@ std::string ReadRecord(std::istream& in) {
 }
 
 std::ostream& operator<<(std::ostream& out, const IntegerMap<int>& map) {
-    out << map.size() << '\n';
+    containers_detail::WriteCount(out, map.size());
     for (const auto& entry : map) {
-        out << entry.second << '\n';
+        Ludo::WriteNumberLine(out, {entry.second});
     }
     return out;
 }
@@ -43,7 +50,8 @@ std::istream& operator>>(std::istream& in, IntegerMap<int>& map) {
     containers_detail::ReadCount(in, map.size());
     for (auto& entry : map) {
         int value = 0;
-        if (!(std::istringstream(ReadRecord(in)) >> value)) {
+        std::size_t position = 0;
+        if (!Ludo::ParseInteger(ReadRecord(in), position, value)) {
             throw std::invalid_argument("Invalid number in IntegerMap");
         }
         entry.second = value;
@@ -52,7 +60,7 @@ std::istream& operator>>(std::istream& in, IntegerMap<int>& map) {
 }
 
 std::ostream& operator<<(std::ostream& out, const IntegerMap<std::string>& map) {
-    out << map.size() << '\n';
+    containers_detail::WriteCount(out, map.size());
     for (const auto& entry : map) {
         out << entry.second << '\n';
     }

@@ -1,53 +1,75 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <istream>
 #include <list>
-#include <map>
 #include <ostream>
-#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "util/InputUtils.h"
 
 // The keyed containers of the world model. A key is added once and never removed; adding a
 // present key or getting an absent one throws std::invalid_argument and changes nothing.
-// Iteration is in ascending key order.
+// Iteration, where offered, is in ascending key order.
 
+// Held as a vector sorted by key: the world is built once and then read every turn, and a
+// contiguous table is quicker to search and to walk than a tree. Adding moves the items, so a
+// reference to an item lasts only until the next Add.
 template <typename T>
 class IntegerMap {
 public:
-    using Items = std::map<int, T>;
+    using Items = std::vector<std::pair<int, T>>;
     using iterator = typename Items::iterator;
     using const_iterator = typename Items::const_iterator;
 
     // Stores a copy of `item`. Throws if `id` is present.
     void Add(int id, const T& item) {
-        if (!items.emplace(id, item).second) {
+        const auto place = LowerBound(id);
+        if (place != items.end() && place->first == id) {
             throw std::invalid_argument("Item already present in IntegerMap");
         }
+        items.emplace(place, id, item);
     }
 
     // The stored item, changeable in place. Throws if `id` is absent.
     T& Get(int id) {
-        const auto found = items.find(id);
-        if (found == items.end()) {
+        T* const found = Find(id);
+        if (found == nullptr) {
             throw std::invalid_argument("Item does not exist in IntegerMap");
         }
-        return found->second;
+        return *found;
     }
     const T& Get(int id) const { return const_cast<IntegerMap&>(*this).Get(id); }
 
-    bool Contains(int id) const { return items.count(id) != 0; }
+    // The stored item, or null if `id` is absent: one lookup where Contains and Get take two.
+    T* Find(int id) {
+        const auto place = LowerBound(id);
+        return place != items.end() && place->first == id ? &place->second : nullptr;
+    }
+    const T* Find(int id) const { return const_cast<IntegerMap&>(*this).Find(id); }
+
+    bool Contains(int id) const { return Find(id) != nullptr; }
     typename Items::size_type size() const { return items.size(); }
+    // Iteration gives pairs of key and item; the keys must not be changed.
     iterator begin() { return items.begin(); }
     iterator end() { return items.end(); }
     const_iterator begin() const { return items.begin(); }
     const_iterator end() const { return items.end(); }
 
 private:
+    iterator LowerBound(int id) {
+        return std::lower_bound(
+            items.begin(), items.end(), id,
+            [](const std::pair<int, T>& entry, int key) { return entry.first < key; });
+    }
+
     Items items;
 };
 
@@ -71,11 +93,18 @@ public:
     }
     const T& Get(const std::string& key) const { return const_cast<StringMap&>(*this).Get(key); }
 
+    // The stored item, or null if `key` is absent.
+    const T* Find(const std::string& key) const {
+        const auto found = items.find(key);
+        return found == items.end() ? nullptr : &found->second;
+    }
+
     bool Contains(const std::string& key) const { return items.count(key) != 0; }
-    typename std::map<std::string, T>::size_type size() const { return items.size(); }
+    typename std::unordered_map<std::string, T>::size_type size() const { return items.size(); }
 
 private:
-    std::map<std::string, T> items;
+    // Hashed: the parser looks up every word of every command here.
+    std::unordered_map<std::string, T> items;
 };
 
 class StringSet {
@@ -96,10 +125,10 @@ public:
     }
 
     bool Contains(const std::string& item) const { return items.count(item) != 0; }
-    std::set<std::string>::size_type size() const { return items.size(); }
+    std::unordered_set<std::string>::size_type size() const { return items.size(); }
 
 private:
-    std::set<std::string> items;
+    std::unordered_set<std::string> items;
 };
 
 // Item formats of the saved state for the plain value types: one line each.
@@ -109,6 +138,9 @@ std::ostream& operator<<(std::ostream& out, const IntegerMap<std::string>& map);
 std::istream& operator>>(std::istream& in, IntegerMap<std::string>& map);
 
 namespace containers_detail {
+
+// Writes the count line of a map.
+void WriteCount(std::ostream& out, std::size_t count);
 
 // Reads the count line and checks it against the items already held; throws the int -1 when
 // it cannot be read or differs, before any item is touched.
@@ -129,7 +161,7 @@ std::string ReadRecord(std::istream& in);
 // ascending key order. Keys are not written.
 template <typename T>
 std::ostream& operator<<(std::ostream& out, const IntegerMap<T>& map) {
-    out << map.size() << '\n';
+    containers_detail::WriteCount(out, map.size());
     for (const auto& entry : map) {
         out << entry.second;
     }

@@ -1,15 +1,18 @@
 #include "engine/Entities.h"
 
-#include <sstream>
+#include <cstddef>
 #include <stdexcept>
+
+#include "util/TextUtils.h"
 
 namespace {
 
 // Reads the number that starts an entity line; one that is missing or unreadable fails the
 // whole reading rather than leave the entity with a made-up value.
-int ReadLeadingNumber(std::istream& line) {
+// `position` moves past it, to where a second number may follow.
+int ReadLeadingNumber(const std::string& line, std::size_t& position) {
     int value = 0;
-    if (!(line >> value)) {
+    if (!Ludo::ParseInteger(line, position, value)) {
         throw std::invalid_argument("Invalid number in saved entity");
     }
     return value;
@@ -76,41 +79,46 @@ int ObTimer::Tick() {
 }
 
 std::ostream& operator<<(std::ostream& out, const ObLocation& location) {
-    return out << location.GetState() << ' ' << (location.IsVisited() ? 1 : 0) << '\n';
+    Ludo::WriteNumberLine(out, {location.GetState(), location.IsVisited() ? 1 : 0});
+    return out;
 }
 
 std::istream& operator>>(std::istream& in, ObLocation& location) {
-    std::istringstream line(ReadRecord(in));
-    location.SetState(ReadLeadingNumber(line));
+    const std::string line = ReadRecord(in);
+    std::size_t position = 0;
+    location.SetState(ReadLeadingNumber(line, position));
     int flag = 0;
     // Anything but 1 leaves the location unvisited, as SetState has just made it.
-    if (line >> flag && flag == 1) {
+    if (Ludo::ParseInteger(line, position, flag) && flag == 1) {
         location.SetVisited();
     }
     return in;
 }
 
 std::ostream& operator<<(std::ostream& out, const ObObject& object) {
-    return out << object.GetState() << ' ' << object.GetLocation() << '\n';
+    Ludo::WriteNumberLine(out, {object.GetState(), object.GetLocation()});
+    return out;
 }
 
 std::istream& operator>>(std::istream& in, ObObject& object) {
-    std::istringstream line(ReadRecord(in));
-    object.SetState(ReadLeadingNumber(line));
+    const std::string line = ReadRecord(in);
+    std::size_t position = 0;
+    object.SetState(ReadLeadingNumber(line, position));
     int where = 0;
     // An unreadable location leaves the object where it was.
-    if (line >> where) {
+    if (Ludo::ParseInteger(line, position, where)) {
         object.SetLocation(where);
     }
     return in;
 }
 
 std::ostream& operator<<(std::ostream& out, const ObTimer& timer) {
-    return out << timer.Get() << '\n';
+    Ludo::WriteNumberLine(out, {timer.Get()});
+    return out;
 }
 
 std::istream& operator>>(std::istream& in, ObTimer& timer) {
-    std::istringstream line(ReadRecord(in));
-    timer.Set(ReadLeadingNumber(line));
+    std::size_t position = 0;
+    timer.Set(ReadLeadingNumber(ReadRecord(in), position));
     return in;
 }

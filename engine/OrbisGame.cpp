@@ -188,7 +188,7 @@ void OrbisGame::GoDown() {
     Move(GetLocationHere().GetDown());
 }
 
-void OrbisGame::ExecuteCommand(int location, std::vector<int> terms) {
+void OrbisGame::ExecuteCommand(int location, const std::vector<int>& terms) {
     if (!standardActions.RunCommand(this, location, terms)) {
         io->Print("Non ho capito.\n");
     }

@@ -85,7 +85,7 @@ protected:
     virtual void GoUp();
     virtual void GoDown();
     // Runs the first standard action that answers the command, else says so.
-    virtual void ExecuteCommand(int location, std::vector<int> terms);
+    virtual void ExecuteCommand(int location, const std::vector<int>& terms);
     // Runs the standard timer handler of `timerId`, if any.
     virtual void OnTimer(int timerId);
 
@@ -161,6 +161,7 @@ private:
     IntegerMap<std::string> strings;
     IntegerMap<ObTimer> timers;
     std::vector<std::string> commandWords;
+    std::string objectList;
     std::unique_ptr<IOManager> io;
     int currentLocation = 0;
     int previousLocation = 0;

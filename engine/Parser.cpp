@@ -15,23 +15,25 @@ bool OrbisGame::ParseCommand() {
         return false;
     }
     const std::string& verb = commandWords.front();
-    if (!dictionary.Contains(verb)) {
+    const int* const verbTerm = dictionary.Find(verb);
+    if (verbTerm == nullptr) {
         io->Print("Non conosco il verbo '" + verb + "'.\n");
         return false;
     }
-    commandTerms.push_back(dictionary.Get(verb));
+    commandTerms.push_back(*verbTerm);
     for (auto word = commandWords.begin() + 1; word != commandWords.end(); ++word) {
         // Tested first, so a word that is both ignorable and a term is skipped after the verb.
         if (ignorableWords.Contains(*word)) {
             continue;
         }
-        if (!dictionary.Contains(*word)) {
+        const int* const found = dictionary.Find(*word);
+        if (found == nullptr) {
             io->Print("Non conosco la parola '" + *word + "'.\n");
             return false;
         }
-        const int term = dictionary.Get(*word);
-        if (objects.Contains(term)) {
-            const int where = objects.Get(term).GetLocation();
+        const int term = *found;
+        if (const ObObject* const object = objects.Find(term)) {
+            const int where = object->GetLocation();
             if (where != CARRIED && where != currentLocation) {
                 io->Print(*word + "? Qui non ne vedo.\n");
                 return false;

@@ -16,7 +16,8 @@ namespace {
 // The whole first line of the state as a number; anything else makes the state unreadable.
 int ReadLocationLine(std::istream& in) {
     int value = 0;
-    if (!(std::istringstream(ReadRecord(in)) >> value)) {
+    std::size_t position = 0;
+    if (!Ludo::ParseInteger(ReadRecord(in), position, value)) {
         throw std::invalid_argument("Invalid location in saved state");
     }
     return value;
@@ -51,7 +52,8 @@ std::size_t LoadLimit(const std::string& state) {
 }  // namespace
 
 void OrbisGame::WriteState(std::ostream& out) const {
-    out << currentLocation << '\n' << previousLocation << '\n';
+    Ludo::WriteNumberLine(out, {currentLocation});
+    Ludo::WriteNumberLine(out, {previousLocation});
     out << strings << ints << objects << locations << timers;
 }
 

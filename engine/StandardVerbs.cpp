@@ -16,11 +16,14 @@ void OrbisGame::Move(int target) {
 }
 
 void OrbisGame::ListObjectsHere() {
+    // Runs every turn: the list is built in a reused buffer and printed at once.
+    objectList.clear();
     for (const auto& entry : objects) {
         if (entry.second.GetLocation() == currentLocation) {
-            io->Print("Vedo " + entry.second.GetShortText() + ".\n");
+            objectList.append("Vedo ").append(entry.second.GetShortText()).append(".\n");
         }
     }
+    io->Print(objectList);
 }
 
 void OrbisGame::Look() {

@@ -45,15 +45,15 @@ public:
         : Bitmancer(std::move(console)), io(static_cast<FuzzConsole&>(*GetIO())) {}
 
 protected:
-    void ExecuteCommand(int location, std::vector<int> terms) override {
+    void ExecuteCommand(int location, const std::vector<int>& terms) override {
         // The load command is the line after those before it.
         if (io.LinesRead().size() != BEFORE_LOAD.size() + 1) {
-            Bitmancer::ExecuteCommand(location, std::move(terms));
+            Bitmancer::ExecuteCommand(location, terms);
             return;
         }
         const std::string before = StateOf(*this);
         const std::size_t replyStart = io.Output().size();
-        Bitmancer::ExecuteCommand(location, std::move(terms));
+        Bitmancer::ExecuteCommand(location, terms);
         const std::string reply = io.Output().substr(replyStart);
         const std::string after = StateOf(*this);
         if (reply == std::string(ASKED) + NOT_VALID) {

@@ -68,9 +68,9 @@ void Bitmancer::OnDeath() {
     GetIO()->Print("\nSei morto. La comunita' dei bitmancer ha perso un altro incapace.\n");
 }
 
-void Bitmancer::ExecuteCommand(int location, std::vector<int> terms) {
+void Bitmancer::ExecuteCommand(int location, const std::vector<int>& terms) {
     if (!gameActions.RunCommand(this, location, terms)) {
-        OrbisGame::ExecuteCommand(location, std::move(terms));
+        OrbisGame::ExecuteCommand(location, terms);
     }
 }
 

@@ -107,7 +107,7 @@ protected:
     void GoNorth() override;
     void GoEast() override;
     void GoWest() override;
-    void ExecuteCommand(int location, std::vector<int> terms) override;
+    void ExecuteCommand(int location, const std::vector<int>& terms) override;
     void OnTimer(int timerId) override;
 
 private:

@@ -45,7 +45,7 @@ protected:
     void AfterDescription() override;
     // The atrium's ceiling is too high to climb; elsewhere up is the ordinary exit.
     void GoUp() override;
-    void ExecuteCommand(int location, std::vector<int> terms) override;
+    void ExecuteCommand(int location, const std::vector<int>& terms) override;
     void OnTimer(int timerId) override;
 
 private:
@@ -178,7 +178,7 @@ inline void TestWorld::GoUp() {
     OrbisGame::GoUp();
 }
 
-inline void TestWorld::ExecuteCommand(int location, std::vector<int> terms) {
+inline void TestWorld::ExecuteCommand(int location, const std::vector<int>& terms) {
     if (!gameActions.RunCommand(this, location, terms)) {
         OrbisGame::ExecuteCommand(location, terms);
     }

@@ -108,6 +108,38 @@ TEST(ActionTable, TheFirstMatchingActionRunsAndNoOther) {
     EXPECT_FALSE(Table().RunCommand(&empty, HALL, {TAKE}));
 }
 
+// An action for any verb takes its turn in registration order among the actions of every
+// verb, whether that verb was first registered before it or after it.
+TEST(ActionTable, AnActionForAnyVerbKeepsItsPlaceAmongEveryVerbsActions) {
+    constexpr int DROP = 34;
+    Table table;
+    table.AddFunctionAction(HALL, TAKE, CHICKEN, &TinyGame::First);
+    table.AddFunctionAction(ANYWHERE, ANY_TERM, CHICKEN, &TinyGame::Second);
+    table.AddFunctionAction(ANYWHERE, TAKE, CHICKEN, &TinyGame::Third);
+    table.AddFunctionAction(ANYWHERE, DROP, CHICKEN, &TinyGame::Third);
+    table.AddFunctionAction(ANYWHERE, DROP, KEY, &TinyGame::Third);
+
+    struct Case {
+        int location;
+        std::vector<int> command;
+        const char* runs;
+    };
+    const std::vector<Case> cases = {
+        {HALL, {TAKE, CHICKEN}, "first"},     {KITCHEN, {TAKE, CHICKEN}, "second"},
+        {HALL, {DROP, CHICKEN}, "second"},    {HALL, {DROP, KEY}, "third"},
+        {HALL, {CHICKEN, CHICKEN}, "second"}, {HALL, {999, CHICKEN}, "second"},
+    };
+    for (const Case& c : cases) {
+        TinyGame game;
+        EXPECT_TRUE(table.RunCommand(&game, c.location, c.command)) << c.runs;
+        EXPECT_EQ(game.ran, std::vector<std::string>{c.runs});
+    }
+    TinyGame game;
+    EXPECT_FALSE(table.RunCommand(&game, HALL, {999, KEY}));
+    EXPECT_FALSE(table.RunCommand(&game, HALL, {}));
+    EXPECT_TRUE(game.ran.empty());
+}
+
 TEST(ActionTable, AMessageActionPrintsItsTextAndThenEndsTheLine) {
     TinyGame game;
     Table table;

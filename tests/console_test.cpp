@@ -243,6 +243,8 @@ TEST(ConsolePrint, WritesExactlyTheValueWithoutALineBreak) {
     console.io.Print("|");
     console.io.Print(1e20);
     console.io.NewLine();
+    // Printed text reaches the stream at the next read or pause.
+    console.io.Pause(0);
     EXPECT_EQ(console.out.str(), "Sei nella cucina.|-7|3.14159|2|1e+20\n");
 }
 
@@ -286,30 +288,39 @@ private:
     const ScreenBuffer& screen;
 };
 
-TEST(ConsoleOutput, PrintedTextIsFlushedBeforeEveryReadAndByNewLine) {
+// Output waits in the buffer, so that a turn reaches the screen in one write, but everything
+// printed is on the screen before each read or pause begins and once the console is gone.
+TEST(ConsoleOutput, PrintedTextIsFlushedBeforeEveryReadOrPauseAndAtTheEndOnly) {
     ScreenBuffer screen;
     WatchedInput typed("\nnord\nforse\nsi\n\n", screen);
     std::istream in(&typed);
     std::ostream out(&screen);
-    ConsoleIOManager io(in, out);
+    {
+        ConsoleIOManager io(in, out);
 
-    io.Print("Cosa devo fare?\n");
-    EXPECT_EQ(screen.shown, "");
-    std::vector<std::string> words;
-    io.ReadCommand(words);
-    io.AskYesNo("Sicuro? ");
-    io.Print("Fine.");
-    io.WaitForEnter();
-    io.Print("Ciao!");
-    io.NewLine();
-
-    const std::string command = "Cosa devo fare?\n" + PROMPT;
+        io.Print("Cosa devo fare?\n");
+        io.NewLine();
+        EXPECT_EQ(screen.shown, "");
+        std::vector<std::string> words;
+        io.ReadCommand(words);
+        io.AskYesNo("Sicuro? ");
+        io.Print("Fine.");
+        io.WaitForEnter();
+        io.Print("Agli ordini!");
+        io.Pause(0);
+        EXPECT_EQ(screen.shown.substr(screen.shown.size() - 12), "Agli ordini!");
+        io.Print("Ciao!");
+        io.NewLine();
+        EXPECT_EQ(screen.shown.find("Ciao!"), std::string::npos);
+    }
+    const std::string command = "Cosa devo fare?\n\n" + PROMPT;
     EXPECT_EQ(typed.shownAtLineStart,
               (std::vector<std::string>{
                   command, command + PROMPT, command + PROMPT + "Sicuro? ",
                   command + PROMPT + "Sicuro? Sicuro? ",
                   command + PROMPT + "Sicuro? Sicuro? Fine.Premi <INVIO> per continuare.\n"}));
     EXPECT_EQ(screen.shown, screen.str());
+    EXPECT_EQ(screen.shown.substr(screen.shown.size() - 18), "Agli ordini!Ciao!\n");
 }
 
 struct ReadCall {

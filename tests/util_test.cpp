@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <initializer_list>
 #include <iostream>
 #include <list>
 #include <ostream>
@@ -98,6 +99,7 @@ TEST(LudoSplitWords, SplitsAtRunsOfWhiteSpaceIntoAnEmptiedList) {
         {"", {}},
         {" \t\n", {}},
         {"x " + longWord + " y", {"x", longWord, "y"}},
+        {"caff\xe8 \xa0x", {"caff\xe8", "\xa0x"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("text: \"" + c.first.substr(0, 40) + "\"");
@@ -119,6 +121,100 @@ TEST(LudoSplitWords, SplitsAtRunsOfWhiteSpaceIntoAnEmptiedList) {
         Ludo::SplitWords(c.first.c_str(), listFromChars);
         EXPECT_EQ(listFromChars, expectedList);
     }
+}
+
+// A saved state written before numbers were parsed by hand must read back the same, so the
+// parser answers exactly as the stream extractor does, and for a second number after the first.
+TEST(LudoParseInteger, ReadsWhatTheStreamExtractorReads) {
+    const std::vector<std::string> texts = {
+        "0",
+        "613",
+        "-4",
+        "+7",
+        " \t42",
+        "\v\f\r9",
+        "12 34",
+        "5x",
+        "007",
+        "-0",
+        "",
+        " ",
+        "x1",
+        "+",
+        "-",
+        "+-3",
+        "-+3",
+        "++3",
+        "--3",
+        "+ 3",
+        "- 3",
+        "2147483647",
+        "2147483648",
+        "-2147483648",
+        "-2147483649",
+        "9223372036854775807",
+        "9223372036854775808",
+        "1e3",
+        "0x10",
+        "3.5",
+        "\xe8 1",
+        "99999999999999999999999",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE("text: \"" + text + "\"");
+        std::istringstream stream(text);
+        int streamFirst = -77;
+        int streamSecond = -77;
+        const bool streamReadFirst = static_cast<bool>(stream >> streamFirst);
+        const bool streamReadSecond = streamReadFirst && static_cast<bool>(stream >> streamSecond);
+
+        std::size_t position = 0;
+        int first = -77;
+        int second = -77;
+        const bool readFirst = Ludo::ParseInteger(text, position, first);
+        EXPECT_EQ(readFirst, streamReadFirst);
+        if (readFirst) {
+            EXPECT_EQ(first, streamFirst);
+            EXPECT_EQ(Ludo::ParseInteger(text, position, second), streamReadSecond);
+            if (streamReadSecond) {
+                EXPECT_EQ(second, streamSecond);
+            }
+        } else {
+            EXPECT_EQ(position, 0u);
+            EXPECT_EQ(first, -77);
+        }
+
+        std::istringstream wide(text);
+        long long streamWide = 0;
+        const bool streamReadWide = static_cast<bool>(wide >> streamWide);
+        std::size_t widePosition = 0;
+        long long parsedWide = 0;
+        EXPECT_EQ(Ludo::ParseInteger(text, widePosition, parsedWide), streamReadWide);
+        if (streamReadWide) {
+            EXPECT_EQ(parsedWide, streamWide);
+        }
+    }
+}
+
+TEST(LudoWriteNumberLine, WritesWhatTheStreamInserterWritesOnOneLine) {
+    const auto check = [](std::initializer_list<long long> numbers) {
+        std::ostringstream expected;
+        const char* separator = "";
+        for (const long long number : numbers) {
+            expected << separator << number;
+            separator = " ";
+        }
+        expected << '\n';
+        std::ostringstream written;
+        Ludo::WriteNumberLine(written, numbers);
+        EXPECT_EQ(written.str(), expected.str());
+    };
+    check({0});
+    check({-4});
+    check({613, 1});
+    check({INT_MIN, INT_MAX, -1});
+    check({LLONG_MIN});
+    check({LLONG_MAX, 0, 7, -7});
 }
 
 TEST(LudoConvertToString, WritesWhatTheStreamWrites) {

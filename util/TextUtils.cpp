@@ -1,6 +1,7 @@
 #include "util/TextUtils.h"
 
-#include <sstream>
+#include <algorithm>
+#include <charconv>
 
 namespace Ludo {
 
@@ -24,11 +25,41 @@ char UpperOf(char c) {
 template <typename Words>
 void SplitInto(const char* text, Words& words) {
     words.clear();
-    std::istringstream in(text);
-    std::string word;
-    while (in >> word) {
-        words.push_back(word);
+    for (const char* c = text; *c != '\0';) {
+        if (IsAsciiSpace(*c)) {
+            ++c;
+            continue;
+        }
+        const char* const start = c;
+        while (*c != '\0' && !IsAsciiSpace(*c)) {
+            ++c;
+        }
+        words.emplace_back(start, c);
     }
+}
+
+template <typename Integer>
+bool ParseIntegerAt(const std::string& text, std::size_t& position, Integer& value) {
+    const char* c = text.data() + std::min(position, text.size());
+    const char* const end = text.data() + text.size();
+    while (c != end && IsAsciiSpace(*c)) {
+        ++c;
+    }
+    // from_chars takes a minus sign but not a plus sign, which must be followed by a digit.
+    if (c != end && *c == '+') {
+        ++c;
+        if (c == end || !IsAsciiDigit(*c)) {
+            return false;
+        }
+    }
+    Integer read{};
+    const auto result = std::from_chars(c, end, read);
+    if (result.ec != std::errc()) {
+        return false;
+    }
+    value = read;
+    position = static_cast<std::size_t>(result.ptr - text.data());
+    return true;
 }
 
 }  // namespace
@@ -47,10 +78,11 @@ void ToUpper(const std::string& in, std::string& out) {
 }
 
 void CleanText(const std::string& in, std::string& out) {
-    out.clear();
-    out.reserve(in.size());
-    for (char c : in) {
-        out.push_back(IsAsciiLetter(c) || IsAsciiSpace(c) || IsAsciiDigit(c) ? c : ' ');
+    out.assign(in);
+    for (char& c : out) {
+        if (!IsAsciiLetter(c) && !IsAsciiSpace(c) && !IsAsciiDigit(c)) {
+            c = ' ';
+        }
     }
 }
 
@@ -84,6 +116,30 @@ void SplitWords(const char* text, std::vector<std::string>& words) {
 }
 void SplitWords(const std::string& text, std::vector<std::string>& words) {
     SplitWords(text.c_str(), words);
+}
+
+void WriteNumberLine(std::ostream& out, std::initializer_list<long long> numbers) {
+    // The line is written in one piece when two numbers fit, as in every saved record.
+    constexpr std::size_t LONGEST_NUMBER = 20;
+    char line[2 * (LONGEST_NUMBER + 1)];
+    char* end = line;
+    std::size_t left = numbers.size();
+    for (const long long number : numbers) {
+        if (static_cast<std::size_t>(line + sizeof line - end) < LONGEST_NUMBER + 1) {
+            out.write(line, end - line);
+            end = line;
+        }
+        end = std::to_chars(end, line + sizeof line, number).ptr;
+        *end++ = --left == 0 ? '\n' : ' ';
+    }
+    out.write(line, end - line);
+}
+
+bool ParseInteger(const std::string& text, std::size_t& position, int& value) {
+    return ParseIntegerAt(text, position, value);
+}
+bool ParseInteger(const std::string& text, std::size_t& position, long long& value) {
+    return ParseIntegerAt(text, position, value);
 }
 
 }  // namespace Ludo

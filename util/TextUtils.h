@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <initializer_list>
 #include <list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,5 +30,16 @@ void SplitWords(const char* text, std::list<std::string>& words);
 void SplitWords(const std::string& text, std::list<std::string>& words);
 void SplitWords(const char* text, std::vector<std::string>& words);
 void SplitWords(const std::string& text, std::vector<std::string>& words);
+
+// Reads a whole number from `text` at `position` as the stream extractor does in the classic
+// locale: white space skipped, an optional sign, then decimal digits. On success stores it in
+// `value`, moves `position` past it and returns true; returns false, changing neither, when
+// there is no number there or it does not fit the type.
+bool ParseInteger(const std::string& text, std::size_t& position, int& value);
+bool ParseInteger(const std::string& text, std::size_t& position, long long& value);
+
+// Writes `numbers` as the stream inserter does in the classic locale, separated by blanks and
+// followed by a line break; cheaper than the inserter, for saved states.
+void WriteNumberLine(std::ostream& out, std::initializer_list<long long> numbers);
 
 }  // namespace Ludo

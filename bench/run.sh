@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Whole-process figures of the game, each beside its target and its ratio to a minimal C
+# program that reads a line and writes a reply, both built here in a static Release build.
+# Instruction counts come from valgrind's callgrind (whole process, output to a pipe), write
+# calls and wake-ups from strace, CPU time and peak memory from the kernel's accounting.
+# Exits non-zero when a figure misses its target.
+# Usage: bench/run.sh [build directory]   (default: build-bench in the source tree)
+# BENCH_STATIC=OFF measures the default, dynamically linked build instead.
+set -euo pipefail
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$source_dir/build-bench}
+for tool in valgrind strace; do
+    command -v "$tool" >/dev/null || { echo "bench/run.sh needs $tool" >&2; exit 1; }
+done
+
+cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTERNORBIS_STATIC=${BENCH_STATIC:-ON} \
+    -DTERNORBIS_TESTS=OFF >/dev/null
+cmake --build "$build" -j 2 --target bitmancer bench_echo bench_rusage >/dev/null
+game=$build/bitmancer
+echo_program=$build/bench/bench_echo
+rusage=$build/bench/bench_rusage
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Sessions start a new game and pass the prologue's five continue stops; the commands never
+# pause, ask a question or end the game, and the input ends at the next prompt.
+start_game() { printf '1\n\n\n\n\n\n'; }
+mix=(
+    "guarda" "n" "guarda l'armadio" "prendi la chiave" "s" "s" "guarda" "i" "n" "a"
+    "guarda la porta" "apri la porta" "b" "parla con il cane" "prendi il ficus" "o"
+    "insulta il cane" "ballo" "accarezza" "uccidi il cane"
+)
+{
+    start_game
+    for ((i = 0; i < 1000; ++i)); do
+        printf '%s\n' "${mix[i % ${#mix[@]}]}"
+    done
+} >"$work/session-1000"
+{ start_game; printf '%s\n' "${mix[0]}"; } >"$work/session-1"
+{ start_game; printf 'aspetta\n'; } >"$work/session-wait"
+# A game saved a few moves in, then loaded from the main menu.
+save=$work/saved-game
+{ start_game; printf 'n\napri armadio\ns\nsalva\n%s\n' "$save"; } >"$work/session-save"
+{ printf '2\n%s\n' "$save"; } >"$work/session-load"
+
+# Every command must have been answered with the next prompt, and nothing may have paused.
+"$game" <"$work/session-1000" >"$work/output-1000"
+prompts=$(grep -c '^Cosa devo fare?$' "$work/output-1000" || true)
+stops=$(grep -c '^Premi <INVIO> per continuare.$' "$work/output-1000" || true)
+if [ "$prompts" -ne 1001 ] || [ "$stops" -ne 5 ]; then
+    echo "the 1000-command session did not play as planned ($prompts prompts, $stops stops)" >&2
+    exit 1
+fi
+"$game" <"$work/session-save" >/dev/null
+[ -s "$save" ] || { echo "the game was not saved" >&2; exit 1; }
+
+# Instructions of a whole run with output to a pipe; extra arguments go to callgrind.
+instructions() {
+    local program=$1 input=$2
+    shift 2
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null --log-file="$work/callgrind.log" \
+        "$@" "$program" <"$input" | cat >/dev/null
+    sed -n 's/.*Collected : *\([0-9]*\).*/\1/p' "$work/callgrind.log"
+}
+# Calls of `syscalls` made by a run with output to a pipe.
+syscalls() {
+    local program=$1 input=$2 calls=$3
+    strace -f -qq -e trace="$calls" -o "$work/strace.log" "$program" <"$input" | cat >/dev/null
+    grep -c . "$work/strace.log" || true
+}
+
+game_1000=$(instructions "$game" "$work/session-1000")
+game_1=$(instructions "$game" "$work/session-1")
+echo_1000=$(instructions "$echo_program" "$work/session-1000")
+echo_1=$(instructions "$echo_program" "$work/session-1")
+load=$(instructions "$game" "$work/session-load" --toggle-collect='OrbisGame::LoadGame()')
+game_writes_1000=$(syscalls "$game" "$work/session-1000" write)
+game_writes_1=$(syscalls "$game" "$work/session-1" write)
+echo_writes_1000=$(syscalls "$echo_program" "$work/session-1000" write)
+echo_writes_1=$(syscalls "$echo_program" "$work/session-1" write)
+read -r _ game_rss <<<"$("$rusage" "$work/session-1000" "$game")"
+read -r _ echo_rss <<<"$("$rusage" "$work/session-1000" "$echo_program")"
+read -r cpu_1 _ <<<"$("$rusage" "$work/session-1" "$game")"
+read -r cpu_wait _ <<<"$("$rusage" "$work/session-wait" "$game")"
+wakeups=$(syscalls "$game" "$work/session-wait" nanosleep,clock_nanosleep)
+
+missed=0
+printf '%-44s %12s %12s %12s %8s\n' figure measured target echo ratio
+# figure, measured, target, the echo program's figure or -, and the number of decimals.
+row() {
+    local name=$1 value=$2 target=$3 floor=$4 decimals=$5 ratio=-
+    if [ "$floor" != - ]; then
+        ratio=$(awk -v a="$value" -v b="$floor" 'BEGIN { printf "%.1f", a / b }')
+        floor=$(awk -v a="$floor" -v d="$decimals" 'BEGIN { printf "%.*f", d, a }')
+    fi
+    local shown
+    shown=$(awk -v a="$value" -v d="$decimals" 'BEGIN { printf "%.*f", d, a }')
+    local verdict=ok
+    if awk -v a="$shown" -v t="$target" 'BEGIN { exit !(a > t) }'; then
+        verdict=MISSED
+        missed=1
+    fi
+    printf '%-44s %12s %12s %12s %8s  %s\n' "$name" "$shown" "$target" "$floor" "$ratio" "$verdict"
+}
+per_command() { awk -v a="$1" -v b="$2" 'BEGIN { print (a - b) / 999 }'; }
+row "instructions per command" "$(per_command "$game_1000" "$game_1")" 3000 \
+    "$(per_command "$echo_1000" "$echo_1")" 0
+row "start-up, 1-command session (million instr.)" "$(awk -v a="$game_1" 'BEGIN { print a / 1e6 }')" \
+    1.0 "$(awk -v a="$echo_1" 'BEGIN { print a / 1e6 }')" 3
+row "peak resident memory, 1000 commands (MiB)" "$(awk -v a="$game_rss" 'BEGIN { print a / 1024 }')" \
+    1.9 "$(awk -v a="$echo_rss" 'BEGIN { print a / 1024 }')" 2
+row "write calls per turn to a pipe" "$(per_command "$game_writes_1000" "$game_writes_1")" 1 \
+    "$(per_command "$echo_writes_1000" "$echo_writes_1")" 2
+row "CPU during a 10-second aspetta (ms)" "$(awk -v a="$cpu_wait" -v b="$cpu_1" \
+    'BEGIN { print (a - b) / 1000 }')" 2 - 2
+row "loading a saved game (instructions)" "$load" 30000 - 0
+echo "wake-ups during the aspetta: $wakeups"
+exit "$missed"
