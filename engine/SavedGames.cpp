@@ -1,7 +1,10 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -44,6 +47,23 @@ bool NameUsable(const std::string& name, IOManager& io) {
 // line would be a record of full length ending in a carriage return and a line feed. Anything
 // longer is no saved game of this world, and reading no further keeps a huge file from
 // stalling the game.
+// Appends the contents of the open file `file` to `text`, stopping once it holds more than
+// `limit` characters. Returns false on a read error.
+bool ReadUpTo(int file, std::size_t limit, std::string& text) {
+    char block[4096];
+    while (text.size() <= limit) {
+        const ssize_t count = ::read(file, block, sizeof block);
+        if (count > 0) {
+            text.append(block, static_cast<std::size_t>(count));
+        } else if (count == 0) {
+            return true;
+        } else if (errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::size_t LoadLimit(const std::string& state) {
     const auto lines = static_cast<std::size_t>(std::count(state.begin(), state.end(), '\n'));
     return 2 * lines * (MAX_RECORD_LENGTH + 2);
@@ -116,27 +136,26 @@ bool OrbisGame::LoadGame() {
         io->Print("Impossibile caricare la partita.\n");
         return false;
     }
-    // Only a regular file is looked at: a directory may open only to fail at the first read,
-    // a device such as /dev/zero reads on without end, and a named pipe blocks the open itself.
-    std::error_code ignored;
-    std::ifstream file;
-    if (std::filesystem::is_regular_file(name, ignored)) {
-        file.open(name);
-    }
-    if (!file.is_open()) {
-        io->Print("Impossibile caricare la partita.\n");
-        return false;
-    }
     // Reading writes straight into the live world, so keep what it was to undo a bad file.
     std::ostringstream before;
     WriteState(before);
     const std::string kept = before.str();
+    // Only a regular file is looked at: a directory may open only to fail at the first read,
+    // a device such as /dev/zero reads on without end, and a named pipe blocks the open itself.
+    std::error_code ignored;
+    const int file = std::filesystem::is_regular_file(name, ignored)
+                         ? ::open(name.c_str(), O_RDONLY | O_CLOEXEC)
+                         : -1;
+    if (file < 0) {
+        io->Print("Impossibile caricare la partita.\n");
+        return false;
+    }
     const std::size_t limit = LoadLimit(kept);
-    std::string text(limit + 1, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(file.gcount()));
+    std::string text;
+    const bool readWhole = ReadUpTo(file, limit, text);
+    ::close(file);
     bool loaded = false;
-    if (text.size() <= limit && !file.bad()) {
+    if (readWhole && text.size() <= limit) {
         try {
             std::istringstream state(text);
             ReadState(state);

@@ -38,6 +38,14 @@ void SplitInto(const char* text, Words& words) {
     }
 }
 
+// Hands `text` straight to the stream's buffer, without the sentry that a saved state, written
+// line by line, would pay for on every line; a short write marks the stream bad.
+void PutText(std::ostream& out, const char* text, std::streamsize length) {
+    if (!out || out.rdbuf()->sputn(text, length) != length) {
+        out.setstate(std::ios::badbit);
+    }
+}
+
 template <typename Integer>
 bool ParseIntegerAt(const std::string& text, std::size_t& position, Integer& value) {
     const char* c = text.data() + std::min(position, text.size());
@@ -126,13 +134,13 @@ void WriteNumberLine(std::ostream& out, std::initializer_list<long long> numbers
     std::size_t left = numbers.size();
     for (const long long number : numbers) {
         if (static_cast<std::size_t>(line + sizeof line - end) < LONGEST_NUMBER + 1) {
-            out.write(line, end - line);
+            PutText(out, line, end - line);
             end = line;
         }
         end = std::to_chars(end, line + sizeof line, number).ptr;
         *end++ = --left == 0 ? '\n' : ' ';
     }
-    out.write(line, end - line);
+    PutText(out, line, end - line);
 }
 
 bool ParseInteger(const std::string& text, std::size_t& position, int& value) {
