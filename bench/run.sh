@@ -2,7 +2,8 @@
 # Whole-process figures of the game, each beside its target and its ratio to a minimal C
 # program that reads a line and writes a reply, both built here in a static Release build.
 # Instruction counts come from valgrind's callgrind (whole process, output to a pipe), write
-# calls and wake-ups from strace, CPU time and peak memory from the kernel's accounting.
+# calls and wake-ups from strace, CPU time and peak memory from the kernel's accounting. The
+# CPU of the aspetta is that of a session with it less that of the same session without it.
 # Exits non-zero when a figure misses its target.
 # Usage: bench/run.sh [build directory]   (default: build-bench in the source tree)
 # BENCH_STATIC=OFF measures the default, dynamically linked build instead.
@@ -15,9 +16,11 @@ done
 
 cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTERNORBIS_STATIC=${BENCH_STATIC:-ON} \
     -DTERNORBIS_TESTS=OFF >/dev/null
-cmake --build "$build" -j 2 --target bitmancer bench_echo bench_rusage >/dev/null
+cmake --build "$build" -j 2 --target bitmancer bench_echo bench_sleeps \
+    bench_rusage >/dev/null
 game=$build/bitmancer
 echo_program=$build/bench/bench_echo
+sleeps_program=$build/bench/bench_sleeps
 rusage=$build/bench/bench_rusage
 
 work=$(mktemp -d)
@@ -81,13 +84,30 @@ echo_writes_1000=$(syscalls "$echo_program" "$work/session-1000" write)
 echo_writes_1=$(syscalls "$echo_program" "$work/session-1" write)
 read -r _ game_rss <<<"$("$rusage" "$work/session-1000" "$game")"
 read -r _ echo_rss <<<"$("$rusage" "$work/session-1000" "$echo_program")"
-read -r cpu_1 _ <<<"$("$rusage" "$work/session-1" "$game")"
-read -r cpu_wait _ <<<"$("$rusage" "$work/session-wait" "$game")"
+# Other work on the machine only ever adds processor time, so each session's time is the least
+# of three runs.
+least_cpu() {
+    local input=$1 program=$2 least= cpu
+    for _ in 1 2 3; do
+        read -r cpu _ <<<"$("$rusage" "$input" "$program")"
+        if [ -z "$least" ] || [ "$cpu" -lt "$least" ]; then
+            least=$cpu
+        fi
+    done
+    echo "$least"
+}
+cpu_1=$(least_cpu "$work/session-1" "$game")
+cpu_wait=$(least_cpu "$work/session-wait" "$game")
+# Ten wake-ups cost something of their own on a busy or virtual machine: the floor is a
+# program that only sleeps as many times, less one that only starts and ends.
+cpu_sleeps=$(least_cpu /dev/null "$sleeps_program")
+cpu_empty=$(least_cpu /dev/null "$echo_program")
 wakeups=$(syscalls "$game" "$work/session-wait" nanosleep,clock_nanosleep)
 
 missed=0
-printf '%-44s %12s %12s %12s %8s\n' figure measured target echo ratio
-# figure, measured, target, the echo program's figure or -, and the number of decimals.
+printf '%-44s %12s %12s %12s %8s\n' figure measured target floor ratio
+# figure, measured, target, the floor's figure or -, and the number of decimals. The floor is
+# the echo program's figure, or for the aspetta the sleeping program's.
 row() {
     local name=$1 value=$2 target=$3 floor=$4 decimals=$5 ratio=-
     if [ "$floor" != - ]; then
@@ -113,7 +133,8 @@ row "peak resident memory, 1000 commands (MiB)" "$(awk -v a="$game_rss" 'BEGIN {
 row "write calls per turn to a pipe" "$(per_command "$game_writes_1000" "$game_writes_1")" 1 \
     "$(per_command "$echo_writes_1000" "$echo_writes_1")" 2
 row "CPU during a 10-second aspetta (ms)" "$(awk -v a="$cpu_wait" -v b="$cpu_1" \
-    'BEGIN { print (a - b) / 1000 }')" 2 - 2
+    'BEGIN { print (a - b) / 1000 }')" 2 \
+    "$(awk -v a="$cpu_sleeps" -v b="$cpu_empty" 'BEGIN { print (a - b) / 1000 }')" 2
 row "loading a saved game (instructions)" "$load" 30000 - 0
 echo "wake-ups during the aspetta: $wakeups"
 exit "$missed"
