@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -19,13 +18,6 @@ namespace {
 
 constexpr char PROMPT[] = " > ";
 constexpr std::size_t PROMPT_LENGTH = sizeof PROMPT - 1;
-
-// No escape character and no byte above 127: nothing that RemoveEscapeSequences or
-// FoldAccents would change.
-bool HasNothingToFold(const std::string& line) {
-    return std::all_of(line.begin(), line.end(),
-                       [](char c) { return c != '\x1b' && static_cast<unsigned char>(c) < 0x80; });
-}
 
 bool IsBlank(const std::string& line) {
     return line.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
@@ -123,13 +115,11 @@ void ConsoleIOManager::ReadCommand(std::vector<std::string>& words) {
         // Arrow keys and pasted colour codes must not turn into words, and an accented letter
         // typed as UTF-8 means what the vowel and apostrophe the instructions teach mean. Most
         // lines hold neither, and are cleaned as they are.
-        if (HasNothingToFold(commandLine)) {
-            Ludo::CleanText(commandLine, cleanedLine);
-        } else {
+        if (!Ludo::CleanPlainTextToUpper(commandLine, cleanedLine)) {
             Ludo::CleanText(Ludo::FoldAccents(Ludo::RemoveEscapeSequences(commandLine)),
                             cleanedLine);
+            Ludo::ToUpper(cleanedLine);
         }
-        Ludo::ToUpper(cleanedLine);
         Ludo::SplitWords(cleanedLine, words);
     } while (words.empty());
 }

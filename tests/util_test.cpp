@@ -68,6 +68,28 @@ TEST(LudoCleanText, ReplacesEveryCharacterButAsciiLettersDigitsAndWhiteSpaceByAB
     }
 }
 
+// The one-pass form must answer exactly as the two passes do, and refuse what the typed-text
+// filters must see first.
+TEST(LudoCleanPlainTextToUpper, CleansAndUpperCasesPlainAsciiAndRefusesTheRest) {
+    const std::vector<std::string> plain = {
+        "l'atrio", "prendi la chiave!", "?!.,;:", "AZaz09 n 2", "a\tb\r\n\v\f", "@[`{/:~\x7f", "",
+    };
+    for (const std::string& text : plain) {
+        SCOPED_TRACE("text: \"" + text + "\"");
+        std::string expected;
+        Ludo::CleanText(text, expected);
+        Ludo::ToUpper(expected);
+        std::string out = "old content, longer than any case here";
+        EXPECT_TRUE(Ludo::CleanPlainTextToUpper(text, out));
+        EXPECT_EQ(out, expected);
+    }
+    for (const char* text : {"nord\x1b[A", "caff\xe8", "\xc3\xa8 su", "\x1b"}) {
+        SCOPED_TRACE(text);
+        std::string out;
+        EXPECT_FALSE(Ludo::CleanPlainTextToUpper(text, out));
+    }
+}
+
 TEST(LudoToUpper, ChangesOnlyTheLettersAToZ) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"n 2!", "N 2!"},

@@ -94,6 +94,18 @@ void CleanText(const std::string& in, std::string& out) {
     }
 }
 
+bool CleanPlainTextToUpper(const std::string& in, std::string& out) {
+    out.resize(in.size());
+    for (std::string::size_type i = 0; i < in.size(); ++i) {
+        const char c = in[i];
+        if (c == '\x1b' || static_cast<unsigned char>(c) > 127) {
+            return false;
+        }
+        out[i] = IsAsciiLetter(c) || IsAsciiSpace(c) || IsAsciiDigit(c) ? UpperOf(c) : ' ';
+    }
+    return true;
+}
+
 std::string Trim(const std::string& text) {
     const auto first = text.find_first_not_of(TRIMMED);
     if (first == std::string::npos) {
