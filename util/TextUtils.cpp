@@ -9,29 +9,65 @@ namespace {
 
 const char* const TRIMMED = " \t\n";
 
-bool IsAsciiLetter(char c) {
+constexpr bool IsAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
-bool IsAsciiDigit(char c) {
+constexpr bool IsAsciiDigit(char c) {
     return c >= '0' && c <= '9';
 }
-bool IsAsciiSpace(char c) {
+constexpr bool IsAsciiSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
-char UpperOf(char c) {
+constexpr char UpperOf(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// For each byte, what CleanText and then ToUpper make of it, or REFUSED for the escape
+// character and the bytes above 127.
+constexpr char REFUSED = '\0';
+struct PlainUpperTable {
+    char of[256];
+};
+constexpr PlainUpperTable MakePlainUpperTable() {
+    PlainUpperTable table{};
+    for (int c = 0; c < 128; ++c) {
+        const char byte = static_cast<char>(c);
+        table.of[c] =
+            IsAsciiLetter(byte) || IsAsciiSpace(byte) || IsAsciiDigit(byte) ? UpperOf(byte) : ' ';
+    }
+    table.of[0x1b] = REFUSED;
+    return table;
+}
+constexpr PlainUpperTable PLAIN_UPPER_TABLE = MakePlainUpperTable();
+constexpr const char* PLAIN_UPPER = PLAIN_UPPER_TABLE.of;
+
+// For each byte, whether it ends a word: white space and the terminating NUL.
+struct WordEndTable {
+    bool of[256];
+};
+constexpr WordEndTable MakeWordEndTable() {
+    WordEndTable table{};
+    for (int c = 0; c < 256; ++c) {
+        table.of[c] = c == 0 || IsAsciiSpace(static_cast<char>(c));
+    }
+    return table;
+}
+constexpr WordEndTable WORD_END = MakeWordEndTable();
+
+bool EndsWord(char c) {
+    return WORD_END.of[static_cast<unsigned char>(c)];
 }
 
 template <typename Words>
 void SplitInto(const char* text, Words& words) {
     words.clear();
     for (const char* c = text; *c != '\0';) {
-        if (IsAsciiSpace(*c)) {
+        if (EndsWord(*c)) {
             ++c;
             continue;
         }
         const char* const start = c;
-        while (*c != '\0' && !IsAsciiSpace(*c)) {
+        while (!EndsWord(*c)) {
             ++c;
         }
         words.emplace_back(start, c);
@@ -96,12 +132,15 @@ void CleanText(const std::string& in, std::string& out) {
 
 bool CleanPlainTextToUpper(const std::string& in, std::string& out) {
     out.resize(in.size());
+    const char* const text = in.data();
+    char* const cleaned = out.data();
     for (std::string::size_type i = 0; i < in.size(); ++i) {
-        const char c = in[i];
-        if (c == '\x1b' || static_cast<unsigned char>(c) > 127) {
+        const char c = text[i];
+        const char plain = PLAIN_UPPER[static_cast<unsigned char>(c)];
+        if (plain == REFUSED) {
             return false;
         }
-        out[i] = IsAsciiLetter(c) || IsAsciiSpace(c) || IsAsciiDigit(c) ? UpperOf(c) : ' ';
+        cleaned[i] = plain;
     }
     return true;
 }
