@@ -85,10 +85,10 @@ echo_writes_1=$(syscalls "$echo_program" "$work/session-1" write)
 read -r _ game_rss <<<"$("$rusage" "$work/session-1000" "$game")"
 read -r _ echo_rss <<<"$("$rusage" "$work/session-1000" "$echo_program")"
 # Other work on the machine only ever adds processor time, so each session's time is the least
-# of three runs.
+# of five runs.
 least_cpu() {
     local input=$1 program=$2 least= cpu
-    for _ in 1 2 3; do
+    for _ in 1 2 3 4 5; do
         read -r cpu _ <<<"$("$rusage" "$input" "$program")"
         if [ -z "$least" ] || [ "$cpu" -lt "$least" ]; then
             least=$cpu
