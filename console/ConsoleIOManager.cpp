@@ -29,6 +29,9 @@ ConsoleIOManager::ConsoleIOManager() : ConsoleIOManager(std::cin, std::cout) {
     // The console owns standard input and output, so the streams need not keep in step with C
     // stdio: they get buffers of their own, and a turn reaches a pipe in one write.
     std::ios::sync_with_stdio(false);
+    // Every read flushes first, so the tie that would flush standard output again at every
+    // line read is not needed.
+    std::cin.tie(nullptr);
     standardOutput = std::cout.rdbuf();
 }
 
@@ -144,10 +147,8 @@ void ConsoleIOManager::AskLine(const std::string& question, std::string& answer)
 }
 
 void ConsoleIOManager::AskFileName(std::string& name, bool forLoading) {
-    Print(forLoading ? "Nome della partita da caricare:
-"
-                     : "Dai un nome alla partita da salvare:
-");
+    Print(forLoading ? "Nome della partita da caricare:\n"
+                     : "Dai un nome alla partita da salvare:\n");
     // One line, even an empty one: no name is how the player backs out.
     Write(PROMPT, PROMPT_LENGTH);
     name = ReadNextLine();

@@ -84,10 +84,12 @@ void OrbisGame::PlayTurn() {
         return;
     }
     commandWords.clear();
-    io->NewLine();
-    DescribeLocation();
-    io->NewLine();
-    ListObjectsHere();
+    // The description and the objects in view are printed as one text, built in a reused buffer.
+    turnText.assign(1, '\n');
+    DescribeLocation(turnText);
+    turnText += '\n';
+    AppendObjectsHere(turnText);
+    io->Print(turnText);
     AfterDescription();
     io->Print("\nCosa devo fare?\n");
     io->ReadCommand(commandWords);
@@ -113,10 +115,10 @@ void OrbisGame::PlayTurn() {
     }
 }
 
-void OrbisGame::DescribeLocation() {
+void OrbisGame::DescribeLocation(std::string& text) {
     ObLocation& here = GetLocationHere();
     const std::string& longText = here.GetLongText();
-    io->Print(here.IsVisited() || longText.empty() ? here.GetShortText() : longText);
+    text += here.IsVisited() || longText.empty() ? here.GetShortText() : longText;
     here.SetVisited();
 }
 

@@ -135,7 +135,10 @@ private:
     // Plays games until the run is over; returns when the program should end.
     void PlayGames();
     void PlayTurn();
-    void DescribeLocation();
+    // Appends the description of the player's location to `text`, and marks it visited.
+    void DescribeLocation(std::string& text);
+    // Appends a line for each object in the player's location to `text`.
+    void AppendObjectsHere(std::string& text) const;
     bool ParseCommand();
     void TickTimers();
     // Whether the world's current and previous locations are ones a game can be in.
@@ -161,7 +164,7 @@ private:
     IntegerMap<std::string> strings;
     IntegerMap<ObTimer> timers;
     std::vector<std::string> commandWords;
-    std::string objectList;
+    std::string turnText;
     std::unique_ptr<IOManager> io;
     int currentLocation = 0;
     int previousLocation = 0;

@@ -16,14 +16,17 @@ void OrbisGame::Move(int target) {
 }
 
 void OrbisGame::ListObjectsHere() {
-    // Runs every turn: the list is built in a reused buffer and printed at once.
-    objectList.clear();
+    std::string list;
+    AppendObjectsHere(list);
+    io->Print(list);
+}
+
+void OrbisGame::AppendObjectsHere(std::string& text) const {
     for (const auto& entry : objects) {
         if (entry.second.GetLocation() == currentLocation) {
-            objectList.append("Vedo ").append(entry.second.GetShortText()).append(".\n");
+            text.append("Vedo ").append(entry.second.GetShortText()).append(".\n");
         }
     }
-    io->Print(objectList);
 }
 
 void OrbisGame::Look() {

@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/OrbisGame.h"
@@ -21,7 +22,8 @@ void OrbisGame::PrepareUndo() {
 }
 
 bool OrbisGame::IsUndoCommand(const std::vector<std::string>& words) const {
-    return undoAvailable && !words.empty() && words.front() == UNDO_WORD;
+    // Compared as a string_view: sizes first, and no length to count on every turn.
+    return undoAvailable && !words.empty() && words.front() == std::string_view(UNDO_WORD);
 }
 
 void OrbisGame::TakeBackMove() {

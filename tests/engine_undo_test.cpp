@@ -69,12 +69,12 @@ protected:
         tables.AddTerm(SPELL, "annulla");
     }
 
-    void ExecuteCommand(int location, std::vector<int> terms) override {
+    void ExecuteCommand(int location, const std::vector<int>& terms) override {
         if (terms.front() == SPELL) {
             GetIO()->Print("Annulli l'incantesimo del cuoco.\n");
             return;
         }
-        TestWorld::ExecuteCommand(location, std::move(terms));
+        TestWorld::ExecuteCommand(location, terms);
     }
 
 private:
