@@ -1,0 +1,41 @@
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/ConsoleIOManager.h"
+
+namespace detail {
+// Holds the streams so that they exist before the ConsoleIOManager base that refers to them.
+struct PageStreams {
+    std::istringstream unusedInput;
+    std::ostringstream output;
+};
+}  // namespace detail
+
+// The console of the web page, so the page plays exactly like the terminal. Reads wait for the
+// next line typed on the page and pauses really wait, both without blocking the browser (the
+// program is built with Asyncify). Printed text is gathered and handed to the page whenever
+// the program waits, and when the manager is destroyed. Reads never throw InputEnded: a page
+// can always type more. Saved games are written to the browser's storage before each read.
+class WebIOManager : private detail::PageStreams, public ConsoleIOManager {
+public:
+    WebIOManager();
+    ~WebIOManager() override;
+    WebIOManager(const WebIOManager&) = delete;
+    WebIOManager& operator=(const WebIOManager&) = delete;
+
+    void ReadCommand(std::vector<std::string>& words) override;
+    void Pause(int seconds) override;
+
+protected:
+    std::string NextLine() override;
+
+private:
+    // Hands everything printed so far to the page.
+    void ShowOutput();
+
+    // Whether the line being read is a command, which the page keeps for recall.
+    bool readingCommand = false;
+};

@@ -1,0 +1,201 @@
+// The page's side of the game's console: the scrollback, the input line and its recall, the
+// saved games kept in the browser's IndexedDB, and the offer to play again when a run ends.
+// The build puts this ahead of the generated code; the program calls Module.page when it
+// shows text and when it waits for a line or for another run.
+'use strict';
+
+Module.page = (function () {
+    // Saved games are files in this directory, kept in the IndexedDB database of the same name.
+    const SAVES = '/partite';
+
+    const scrollback = document.getElementById('scrollback');
+    const form = document.getElementById('entry');
+    const field = document.getElementById('line');
+    const again = document.getElementById('again');
+
+    const pending = [];  // lines typed ahead of the game's reads, oldest first
+    let deliverLine = null;  // set while the game waits for a line
+    let startRun = null;  // set while the page offers another run
+    let runStarting = true;  // a run begins by blanking a console screen: not worth showing
+    let storing = true;  // false once the browser has refused its storage
+
+    const commands = [];  // commands read, for recall with Up and Down
+    let recalled = 0;  // the entry in the field, commands.length for the player's own draft
+    let draft = '';
+
+    function append(node) {
+        scrollback.append(node);
+        scrollback.scrollTop = scrollback.scrollHeight;
+    }
+
+    function appendSpan(className, text) {
+        const span = document.createElement('span');
+        span.className = className;
+        span.textContent = text;
+        append(span);
+    }
+
+    function notice(text) {
+        appendSpan('notice', text);
+    }
+
+    function show(text) {
+        if (runStarting) {
+            text = text.replace(/^\n+/, '');
+            runStarting = text === '';
+        }
+        if (text === '') {
+            return;
+        }
+        if (performance.getEntriesByName('first-text').length === 0) {
+            performance.mark('first-text');
+        }
+        append(document.createTextNode(text));
+    }
+
+    function remember(command) {
+        if (command.trim() !== '' && command !== commands[commands.length - 1]) {
+            commands.push(command);
+        }
+        recalled = commands.length;
+        draft = '';
+    }
+
+    async function readLine(isCommand) {
+        const line = pending.length > 0 ? pending.shift()
+                                        : await new Promise((resolve) => { deliverLine = resolve; });
+        // Echoed where a terminal shows it: after the prompt, when the game reads it.
+        appendSpan('typed', line + '\n');
+        if (isCommand) {
+            remember(line);
+        }
+        return line;
+    }
+
+    function refuseStorage(error) {
+        if (storing) {
+            storing = false;
+            console.error('IndexedDB:', error);
+            notice('Questo browser non permette di conservare le partite salvate: ' +
+                   'restano solo finché la pagina è aperta.');
+        }
+    }
+
+    // The saved games' names, sizes and times of change, to tell whether there is anything
+    // new to store.
+    function savesState() {
+        return FS.readdir(SAVES)
+            .filter((name) => name !== '.' && name !== '..')
+            .map((name) => {
+                const stat = FS.stat(SAVES + '/' + name);
+                return [name, stat.size, stat.mtime.getTime()].join(':');
+            })
+            .join('/');
+    }
+    let storedState = '';
+
+    // Copies the saved games from the browser's storage, or to it; either way they are then
+    // the same in both places.
+    function syncSaves(fromStorage) {
+        const state = fromStorage ? null : savesState();
+        return new Promise((resolve) => {
+            if (!storing || state === storedState) {
+                resolve();
+                return;
+            }
+            FS.syncfs(fromStorage, (error) => {
+                if (error) {
+                    refuseStorage(error);
+                } else {
+                    storedState = savesState();
+                }
+                resolve();
+            });
+        });
+    }
+
+    function awaitNewRun() {
+        pending.length = 0;
+        notice('La partita è finita. Per giocare di nuovo premi Invio ' +
+               'o il pulsante «Gioca di nuovo».');
+        again.hidden = false;
+        return new Promise((resolve) => { startRun = resolve; });
+    }
+
+    function beginNewRun() {
+        const resolve = startRun;
+        startRun = null;
+        again.hidden = true;
+        runStarting = true;
+        field.focus();
+        resolve();
+    }
+
+    form.addEventListener('submit', (event) => {
+        event.preventDefault();
+        const line = field.value;
+        field.value = '';
+        recalled = commands.length;
+        draft = '';
+        if (startRun) {
+            beginNewRun();
+        } else if (deliverLine) {
+            const resolve = deliverLine;
+            deliverLine = null;
+            resolve(line);
+        } else {
+            pending.push(line);
+        }
+    });
+
+    field.addEventListener('keydown', (event) => {
+        if (event.key === 'ArrowUp' && recalled > 0) {
+            if (recalled === commands.length) {
+                draft = field.value;
+            }
+            field.value = commands[--recalled];
+        } else if (event.key === 'ArrowDown' && recalled < commands.length) {
+            ++recalled;
+            field.value = recalled === commands.length ? draft : commands[recalled];
+        } else {
+            return;
+        }
+        event.preventDefault();
+        field.setSelectionRange(field.value.length, field.value.length);
+    });
+
+    again.addEventListener('click', () => {
+        if (startRun) {
+            beginNewRun();
+        }
+    });
+
+    // A click in the scrollback returns to the field, unless it selected text to copy.
+    scrollback.addEventListener('click', () => {
+        if (String(window.getSelection()) === '') {
+            field.focus();
+        }
+    });
+
+    Module.preRun = [function () {
+        FS.mkdir(SAVES);
+        FS.mount(IDBFS, {}, SAVES);
+        FS.chdir(SAVES);
+        addRunDependency('saved games');
+        syncSaves(true).then(() => removeRunDependency('saved games'));
+    }];
+    Module.printErr = (text) => {
+        console.error(text);
+        notice(text);
+    };
+    Module.onAbort = () => {
+        notice('Errore interno: il gioco si è fermato. Ricarica la pagina per ricominciare.');
+    };
+
+    return {
+        show,
+        readLine,
+        storeSavedGames: () => syncSaves(false),
+        awaitNewRun,
+    };
+})();
