@@ -62,6 +62,8 @@ Module.page = (function () {
     }
 
     async function readLine(isCommand) {
+        // The game touches saved games only after a read, so they need be here only now.
+        await savesLoaded;
         const line = pending.length > 0 ? pending.shift()
                                         : await new Promise((resolve) => { deliverLine = resolve; });
         // Echoed where a terminal shows it: after the prompt, when the game reads it.
@@ -93,6 +95,8 @@ Module.page = (function () {
             .join('/');
     }
     let storedState = '';
+    let savesLoaded = null;  // settles once the saved games have come from the storage
+    let savesReady = false;
 
     // Copies the saved games from the browser's storage, or to it; either way they are then
     // the same in both places.
@@ -177,12 +181,13 @@ Module.page = (function () {
         }
     });
 
-    Module.preRun = [function () {
+    // Runs while the program is still being compiled. The first text is shown without waiting
+    // for the saved games, which can take a while when the browser first creates the database.
+    Module.preInit = [function () {
         FS.mkdir(SAVES);
         FS.mount(IDBFS, {}, SAVES);
         FS.chdir(SAVES);
-        addRunDependency('saved games');
-        syncSaves(true).then(() => removeRunDependency('saved games'));
+        savesLoaded = syncSaves(true).then(() => { savesReady = true; });
     }];
     Module.printErr = (text) => {
         console.error(text);
@@ -195,7 +200,9 @@ Module.page = (function () {
     return {
         show,
         readLine,
-        storeSavedGames: () => syncSaves(false),
+        // Until the saved games have come from the storage, no read has returned, so the game
+        // cannot have saved any; copying the half-loaded directory back would lose the rest.
+        storeSavedGames: () => (savesReady ? syncSaves(false) : Promise.resolve()),
         awaitNewRun,
     };
 })();
