@@ -23,9 +23,18 @@ Module.page = (function () {
     let recalled = 0;  // the entry in the field, commands.length for the player's own draft
     let draft = '';
 
+    // Whether the newest text is in view; a player who scrolled back to reread is left there
+    // when the window changes size, as when a phone's keyboard opens.
+    let atNewest = true;
+
+    function showNewest() {
+        scrollback.scrollTop = scrollback.scrollHeight;
+        atNewest = true;
+    }
+
     function append(node) {
         scrollback.append(node);
-        scrollback.scrollTop = scrollback.scrollHeight;
+        showNewest();
     }
 
     function appendSpan(className, text) {
@@ -171,6 +180,15 @@ Module.page = (function () {
     again.addEventListener('click', () => {
         if (startRun) {
             beginNewRun();
+        }
+    });
+
+    scrollback.addEventListener('scroll', () => {
+        atNewest = scrollback.scrollTop + scrollback.clientHeight >= scrollback.scrollHeight - 2;
+    });
+    window.addEventListener('resize', () => {
+        if (atNewest) {
+            showNewest();
         }
     });
 

@@ -154,9 +154,14 @@ test('the page shows the game within a second, with its live region and labelled
         assert.ok(await player.field.evaluate((field) => field === document.activeElement));
         // The blank lines that clear a console screen are not shown on the page.
         assert.match(await player.scrollback(), /^# Ternorbis/);
-        // Long lines wrap: nothing scrolls sideways, even on a phone's width.
-        await player.page.setViewportSize({width: 320, height: 640});
+        // Long lines wrap: nothing scrolls sideways, even on a phone's width, and the newest
+        // text stays in view when the window narrows.
+        await player.page.setViewportSize({width: 320, height: 480});
         assert.ok(await scrollback.evaluate((element) => element.scrollWidth <= element.clientWidth));
+        await player.page.waitForFunction(() => {
+            const element = document.getElementById('scrollback');
+            return element.scrollTop + element.clientHeight >= element.scrollHeight - 2;
+        }, null, {timeout: 2000});
     });
 });
 
