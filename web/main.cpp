@@ -1,7 +1,6 @@
 #include <emscripten.h>
 
 #include <exception>
-#include <iostream>
 #include <memory>
 
 #include "game/Bitmancer.h"
@@ -12,6 +11,8 @@ namespace {
 // Tells the page that the run is over and waits until the player asks for another.
 EM_ASYNC_JS(void, AwaitNewRun, (), { await Module.page.awaitNewRun(); });
 
+EM_JS(void, ReportFailure, (const char* reason), { Module.page.fail(UTF8ToString(reason)); });
+
 }  // namespace
 
 int main() {
@@ -21,7 +22,7 @@ int main() {
             game.Run();
         } catch (const std::exception& error) {
             // A defect in the game's data: report it rather than end without a word.
-            std::cerr << error.what() << '\n';
+            ReportFailure(error.what());
             return 1;
         }
         AwaitNewRun();

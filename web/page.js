@@ -207,13 +207,11 @@ Module.page = (function () {
         FS.chdir(SAVES);
         savesLoaded = syncSaves(true).then(() => { savesReady = true; });
     }];
-    Module.printErr = (text) => {
-        console.error(text);
-        notice(text);
-    };
-    Module.onAbort = () => {
+    function fail(reason) {
+        console.error(reason);
         notice('Errore interno: il gioco si è fermato. Ricarica la pagina per ricominciare.');
-    };
+    }
+    Module.onAbort = fail;
 
     return {
         show,
@@ -222,5 +220,6 @@ Module.page = (function () {
         // cannot have saved any; copying the half-loaded directory back would lose the rest.
         storeSavedGames: () => (savesReady ? syncSaves(false) : Promise.resolve()),
         awaitNewRun,
+        fail,
     };
 })();
