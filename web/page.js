@@ -2,9 +2,9 @@
 // saved games kept in the browser's IndexedDB, and the offer to play again when a run ends.
 // The build puts this ahead of the generated code; the program calls Module.page when it
 // shows text and when it waits for a line or for another run.
-'use strict';
-
 Module.page = (function () {
+    'use strict';
+
     // Saved games are files in this directory, kept in the IndexedDB database of the same name.
     const SAVES = '/partite';
 
@@ -18,6 +18,9 @@ Module.page = (function () {
     let startRun = null;  // set while the page offers another run
     let runStarting = true;  // a run begins by blanking a console screen: not worth showing
     let storing = true;  // false once the browser has refused its storage
+    let savesLoaded = null;  // settles once the saved games have come from the storage
+    let savesReady = false;  // the same, for a synchronous look
+    let storedState = '';  // the saved games as they were last stored (see savesState)
 
     const commands = [];  // commands read, for recall with Up and Down
     let recalled = 0;  // the entry in the field, commands.length for the player's own draft
@@ -103,9 +106,6 @@ Module.page = (function () {
             })
             .join('/');
     }
-    let storedState = '';
-    let savesLoaded = null;  // settles once the saved games have come from the storage
-    let savesReady = false;
 
     // Copies the saved games from the browser's storage, or to it; either way they are then
     // the same in both places.
