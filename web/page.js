@@ -21,6 +21,8 @@ Module.page = (function () {
     let savesLoaded = null;  // settles once the saved games have come from the storage
     let savesReady = false;  // the same, for a synchronous look
     let storedState = '';  // the saved games as they were last stored (see savesState)
+    // The game's other tabs in this browser, told whenever this one stores its saved games.
+    const otherTabs = typeof BroadcastChannel === 'function' ? new BroadcastChannel(SAVES) : null;
 
     const commands = [];  // commands read, for recall with Up and Down
     let recalled = 0;  // the entry in the field, commands.length for the player's own draft
@@ -74,10 +76,10 @@ Module.page = (function () {
     }
 
     async function readLine(isCommand) {
-        // The game touches saved games only after a read, so they need be here only now.
-        await savesLoaded;
         const line = pending.length > 0 ? pending.shift()
                                         : await new Promise((resolve) => { deliverLine = resolve; });
+        // The game touches saved games only after a read, so they need be here only now.
+        await savesLoaded;
         // Echoed where a terminal shows it: after the prompt, when the game reads it.
         appendSpan('typed', line + '\n');
         if (isCommand) {
@@ -121,10 +123,22 @@ Module.page = (function () {
                     refuseStorage(error);
                 } else {
                     storedState = savesState();
+                    if (!fromStorage && otherTabs) {
+                        otherTabs.postMessage('stored');
+                    }
                 }
                 resolve();
             });
         });
+    }
+
+    // Storing makes the browser's storage a copy of this page's saved games, so a game another
+    // tab has saved since would be lost: take the storage's games again whenever another tab
+    // has stored some, or the player comes back to this one, and nothing is left to store here.
+    function refreshSaves() {
+        if (savesReady && storing && savesState() === storedState) {
+            savesLoaded = savesLoaded.then(() => syncSaves(true));
+        }
     }
 
     function awaitNewRun() {
@@ -192,6 +206,15 @@ Module.page = (function () {
         }
     });
 
+    if (otherTabs) {
+        otherTabs.onmessage = refreshSaves;
+    }
+    document.addEventListener('visibilitychange', () => {
+        if (document.visibilityState === 'visible') {
+            refreshSaves();
+        }
+    });
+
     // A click in the scrollback returns to the field, unless it selected text to copy.
     scrollback.addEventListener('click', () => {
         if (String(window.getSelection()) === '') {
@@ -217,8 +240,9 @@ Module.page = (function () {
         show,
         readLine,
         // Until the saved games have come from the storage, no read has returned, so the game
-        // cannot have saved any; copying the half-loaded directory back would lose the rest.
-        storeSavedGames: () => (savesReady ? syncSaves(false) : Promise.resolve()),
+        // cannot have saved any; copying a half-loaded directory back would lose the rest.
+        storeSavedGames: () =>
+            (savesReady ? savesLoaded.then(() => syncSaves(false)) : Promise.resolve()),
         awaitNewRun,
         fail,
     };

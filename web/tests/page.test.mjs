@@ -80,8 +80,9 @@ async function play(steps) {
 
 // One page of the game, typed into as a player does.
 class Player {
-    static async open(context) {
-        const page = context.pages()[0] ?? await context.newPage();
+    // The game in the browser's first tab, or in a new one.
+    static async open(context, newTab = false) {
+        const page = (!newTab && context.pages()[0]) || await context.newPage();
         await page.goto(siteUrl);
         return new Player(page);
     }
@@ -234,6 +235,29 @@ test('a game saved is loaded after the browser is closed and opened again', asyn
         await player.expect(PROMPT);
         await player.type('i');
         await player.expect('un pollo');
+    });
+});
+
+test('games saved in two tabs are both kept', async () => {
+    await play(async (first) => {
+        await first.expect(MENU);
+        const second = await Player.open(first.page.context(), true);
+        await startNewGame(second);
+        await second.type('salva', 'dalla seconda');
+        await second.expect(PROMPT);
+        // The first tab had read the storage before the second tab's game was there.
+        await first.type('1', '', '', '', '', '', 'n', 'salva', 'dalla prima');
+        await first.expect(PROMPT);
+        const third = await Player.open(first.page.context(), true);
+        for (const [name, place] of [['dalla seconda', "Sei nell'atrio."],
+                                     ['dalla prima', 'Sei nella dispensa.']]) {
+            await third.expect(MENU);
+            await third.type('2', name);
+            await third.expect(place);
+            await third.type('fine', 's', '');
+            await third.expect(GAME_OVER);
+            await third.type('');
+        }
     });
 });
 
