@@ -3,8 +3,6 @@
 // The build puts this ahead of the generated code; the program calls Module.page when it
 // shows text and when it waits for a line or for another run.
 Module.page = (function () {
-    'use strict';
-
     // Saved games are files in this directory, kept in the IndexedDB database of the same name.
     const SAVES = '/partite';
 
