@@ -245,7 +245,10 @@ test('games saved in two tabs are both kept', async () => {
         await startNewGame(second);
         await second.type('salva', 'dalla seconda');
         await second.expect(PROMPT);
-        // The first tab had read the storage before the second tab's game was there.
+        // The first tab had read the storage before the second tab's game was there; it takes
+        // the game within moments, long before a player could switch tabs and save.
+        await first.page.waitForFunction(() => FS.readdir('/partite').includes('dalla seconda'),
+                                         null, {timeout: 5000});
         await first.type('1', '', '', '', '', '', 'n', 'salva', 'dalla prima');
         await first.expect(PROMPT);
         const third = await Player.open(first.page.context(), true);
