@@ -5,7 +5,8 @@ cd "$(dirname "$0")/.."
 # Debian's emscripten runs its JavaScript tools with whatever node is first on the PATH; they
 # need the acorn modules that Debian installs there.
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DTERNORBIS_TESTS=OFF >/dev/null
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DTERNORBIS_TESTS=OFF \
+    -DTERNORBIS_READLINE=OFF >/dev/null
 cmake --build build-web -j "$(nproc 2>/dev/null || echo 2)" --target bitmancer_web
 echo "The site is in build-web/site/: serve it with, for instance," \
     "python3 -m http.server -d build-web/site"

@@ -207,7 +207,8 @@ test('after a death s plays again, n ends the run, and Enter starts another', as
         await player.expect('Vuoi giocare ancora? (S/N) ');
         await player.type('s');
         await startNewGame(player);
-        await player.type('e', 's');
+        // An accented letter typed on the page reads as at the console: è is e', east.
+        await player.type('\u00e8', 's');
         await player.expect('Vuoi giocare ancora? (S/N) ');
         await player.type('n');
         await player.expect(CONTINUE);
