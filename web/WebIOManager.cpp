@@ -24,10 +24,11 @@ EM_ASYNC_JS(void, StoreSavedGames, (), { await Module.page.storeSavedGames(); })
 WebIOManager::WebIOManager() : ConsoleIOManager(unusedInput, output) {}
 
 WebIOManager::~WebIOManager() {
-    ShowOutput();
+    // A run cut short by a defect in the game still shows what it printed.
+    Flush();
 }
 
-void WebIOManager::ShowOutput() {
+void WebIOManager::Flush() {
     const std::string text = output.str();
     if (!text.empty()) {
         ShowOnPage(text.c_str());
@@ -39,10 +40,16 @@ std::string WebIOManager::NextLine() {
     // Every read follows the command that may have saved a game; storing first means the
     // reply to a save is shown only once the game is safely kept.
     StoreSavedGames();
-    ShowOutput();
-    char line[Ludo::MAX_LINE_LENGTH + 1];
-    const int length = ReadPageLine(line, sizeof line, readingCommand);
-    return std::string(line, static_cast<std::size_t>(length));
+    Flush();
+    // Room for one character of UTF-8 beyond what is kept, so that a longer line is cut here,
+    // by bytes, exactly as the console cuts it, and a file name cut short is seen as such.
+    char buffer[Ludo::MAX_KEPT_LINE_LENGTH + 5];
+    const int length = ReadPageLine(buffer, sizeof buffer, readingCommand);
+    std::string line(buffer, static_cast<std::size_t>(length));
+    if (line.size() > Ludo::MAX_KEPT_LINE_LENGTH) {
+        line.resize(Ludo::MAX_KEPT_LINE_LENGTH);
+    }
+    return line;
 }
 
 void WebIOManager::ReadCommand(std::vector<std::string>& words) {
@@ -52,7 +59,7 @@ void WebIOManager::ReadCommand(std::vector<std::string>& words) {
 }
 
 void WebIOManager::Pause(int seconds) {
-    ShowOutput();
+    Flush();
     if (seconds > 0) {
         emscripten_sleep(static_cast<unsigned>(seconds) * 1000);
     }

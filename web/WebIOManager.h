@@ -16,9 +16,9 @@ struct PageStreams {
 
 // The console of the web page, so the page plays exactly like the terminal. Reads wait for the
 // next line typed on the page and pauses really wait, both without blocking the browser (the
-// program is built with Asyncify). Printed text is gathered and handed to the page whenever
-// the program waits, and when the manager is destroyed. Reads never throw InputEnded: a page
-// can always type more. Saved games are written to the browser's storage before each read.
+// program is built with Asyncify). Printed text is gathered and handed to the page at every
+// flush, and so whenever the program waits. Reads never throw InputEnded, as a page can always
+// type more, nor OutputLost. Saved games are written to the browser's storage before each read.
 class WebIOManager : private detail::PageStreams, public ConsoleIOManager {
 public:
     WebIOManager();
@@ -28,14 +28,13 @@ public:
 
     void ReadCommand(std::vector<std::string>& words) override;
     void Pause(int seconds) override;
+    // Hands everything printed so far to the page; the page is always there to take it.
+    void Flush() override;
 
 protected:
     std::string NextLine() override;
 
 private:
-    // Hands everything printed so far to the page.
-    void ShowOutput();
-
     // Whether the line being read is a command, which the page keeps for recall.
     bool readingCommand = false;
 };
