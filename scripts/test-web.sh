@@ -5,6 +5,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/build-web.sh
+
+# The page loads the whole program before its first text: keep it within its budget.
+wasm=build-web/site/bitmancer.wasm
+compressed=$(gzip -9 -c "$wasm" | wc -c)
+echo "bitmancer.wasm: $(stat -c %s "$wasm") bytes, $compressed gzip-compressed"
+if [ "$compressed" -gt 250000 ]; then
+    echo "bitmancer.wasm is over its budget of 250 KB gzip-compressed" >&2
+    exit 1
+fi
 cd web/tests
 if ! npm ls playwright-core >/dev/null 2>&1; then
     npm ci --no-audit --no-fund
