@@ -25,10 +25,18 @@ WebIOManager::WebIOManager() : ConsoleIOManager(unusedInput, output) {}
 
 WebIOManager::~WebIOManager() {
     // A run cut short by a defect in the game still shows what it printed.
-    Flush();
+    ShowOutput();
 }
 
 void WebIOManager::Flush() {
+    // Every read and pause flushes first, and a saved game must be in the browser's storage
+    // before the reply to the save is shown.
+    StoreSavedGames();
+    ShowOutput();
+}
+
+void WebIOManager::ShowOutput() {
+    ConsoleIOManager::Flush();
     const std::string text = output.str();
     if (!text.empty()) {
         ShowOnPage(text.c_str());
@@ -37,10 +45,6 @@ void WebIOManager::Flush() {
 }
 
 std::string WebIOManager::NextLine() {
-    // Every read follows the command that may have saved a game; storing first means the
-    // reply to a save is shown only once the game is safely kept.
-    StoreSavedGames();
-    Flush();
     // Room for one character of UTF-8 beyond what is kept, so that a longer line is cut here,
     // by bytes, exactly as the console cuts it, and a file name cut short is seen as such.
     char buffer[Ludo::MAX_KEPT_LINE_LENGTH + 5];

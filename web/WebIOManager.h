@@ -16,9 +16,9 @@ struct PageStreams {
 
 // The console of the web page, so the page plays exactly like the terminal. Reads wait for the
 // next line typed on the page and pauses really wait, both without blocking the browser (the
-// program is built with Asyncify). Printed text is gathered and handed to the page at every
-// flush, and so whenever the program waits. Reads never throw InputEnded, as a page can always
-// type more, nor OutputLost. Saved games are written to the browser's storage before each read.
+// program is built with Asyncify). Printed text is handed to the page at every flush, and so
+// whenever the program waits, after any game saved since is written to the browser's storage.
+// Reads never throw InputEnded, as a page can always type more, nor OutputLost.
 class WebIOManager : private detail::PageStreams, public ConsoleIOManager {
 public:
     WebIOManager();
@@ -28,13 +28,17 @@ public:
 
     void ReadCommand(std::vector<std::string>& words) override;
     void Pause(int seconds) override;
-    // Hands everything printed so far to the page; the page is always there to take it.
+    // Stores any game saved since the last flush, then hands everything printed so far to the
+    // page, which is always there to take it.
     void Flush() override;
 
 protected:
     std::string NextLine() override;
 
 private:
+    // Hands everything printed so far to the page.
+    void ShowOutput();
+
     // Whether the line being read is a command, which the page keeps for recall.
     bool readingCommand = false;
 };

@@ -133,10 +133,14 @@ Module.page = (function () {
     // Storing makes the browser's storage a copy of this page's saved games, so a game another
     // tab has saved since would be lost: take the storage's games again whenever another tab
     // has stored some, or the player comes back to this one, and nothing is left to store here.
+    // Waits for any copy under way, which may have begun before the other tab stored.
     function refreshSaves() {
-        if (savesReady && storing && savesState() === storedState) {
-            savesLoaded = savesLoaded.then(() => syncSaves(true));
-        }
+        savesLoaded = savesLoaded.then(() => {
+            if (savesState() === storedState) {
+                return syncSaves(true);
+            }
+            return undefined;
+        });
     }
 
     function awaitNewRun() {
