@@ -1,5 +1,6 @@
 #include "tests/Transcript.h"
 
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -119,4 +120,14 @@ std::string DescribeFailures(const std::vector<std::string>& failures) {
         out += failure + "\n";
     }
     return out;
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(file, line)) {
+        lines.push_back(line);
+    }
+    return lines;
 }

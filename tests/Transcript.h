@@ -59,6 +59,9 @@ PlayedTranscript<Game> PlayTranscript(const std::string& script) {
     return played;
 }
 
+// The lines of a text file, without their line breaks; none if it cannot be read.
+std::vector<std::string> ReadLines(const std::string& path);
+
 // Joins failure messages for a readable test report.
 std::string DescribeFailures(const std::vector<std::string>& failures);
 

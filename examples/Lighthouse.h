@@ -1,0 +1,78 @@
+#pragma once
+
+// "Il faro": a game of three places, written as a model for games on the Ternorbis engine.
+// A storm is blowing, a ship is heading for the rocks, and the lamp at the top of the
+// lighthouse is out: the player must light it before the ship arrives.
+
+#include <memory>
+#include <vector>
+
+#include "engine/OrbisGame.h"
+
+// Every id the game uses, in one place. Locations, objects, terms, states, variables and timers
+// live in separate tables, so the same number may appear in two of them; but an object and the
+// term that names it must share their id: that is how the parser knows that "lampada" means
+// the lamp. Terms 1 to 40 belong to the engine's standard vocabulary.
+namespace LighthouseIds {
+
+// Locations.
+constexpr int COTTAGE = 1;
+constexpr int FOOT_OF_TOWER = 2;
+constexpr int LAMP_ROOM = 3;
+
+// Objects, each named by the term with the same id.
+constexpr int MATCHES = 101;
+constexpr int NOTE = 102;
+constexpr int LAMP = 103;
+
+// The game's own terms that name no object.
+constexpr int T_LIGHT = 120;
+
+// Standard terms the game's actions use (the engine registers them).
+constexpr int T_WAIT = 18;
+
+// The lamp's second state; every location and object starts in state 1.
+constexpr int STATE_LIT = 2;
+
+// Integer variables: all the game remembers lives in the engine's tables, so that saving,
+// loading and restarting need no code here.
+constexpr int MATCHES_LEFT = 1;
+constexpr int MATCHES_IN_THE_BOX = 3;
+
+// Timers.
+constexpr int SHIP_TIMER = 1;
+// Turns from the start of a game until the ship reaches the rocks.
+constexpr int TURNS_BEFORE_THE_SHIP = 10;
+
+}  // namespace LighthouseIds
+
+class Lighthouse : public OrbisGame {
+public:
+    // With no console given, the game plays on standard input and output; tests pass a
+    // scripted one.
+    explicit Lighthouse(std::unique_ptr<IOManager> io = nullptr);
+
+protected:
+    // The hooks: the engine calls them at fixed moments of the run.
+    void ShowTitle() override;
+    void ShowPrologue() override;
+    void BuildWorld(WorldTables& world) override;
+    void OnVictory() override;
+    void OnDeath() override;
+    void AfterDescription() override;
+    void GoUp() override;
+    void ExecuteCommand(int location, const std::vector<int>& terms) override;
+    void OnTimer(int timerId) override;
+
+private:
+    // Handlers: member functions without arguments, called by actions and timers. They read
+    // the command from commandTerms when they need it, and act through the engine's accessors.
+    void LightLamp();
+    void StrikeMatch();
+    // Takes a match from the carried box; false, after saying why, if there is none to take.
+    bool TakeMatch();
+    void ShipOnTheRocks();
+
+    // The game's own actions, tried before the engine's standard ones.
+    ObActionTable<Lighthouse> gameActions;
+};
