@@ -58,6 +58,8 @@ void Lighthouse::BuildWorld(WorldTables& world) {
     world.AddTerm(NOTE, "biglietto foglio");
     world.AddTerm(LAMP, "lampada luce");
     world.AddTerm(T_LIGHT, "accendi");
+    // Standard terms can take more words: reading the note is looking at it.
+    world.AddWords(T_LOOK, "leggi");
 
     // Objects: a name with its article, a description for "guarda", where it starts (a
     // location, CARRIED or NOWHERE), whether it is fixed in place, and its kind, which the

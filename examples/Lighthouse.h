@@ -28,8 +28,8 @@ constexpr int LAMP = 103;
 // The game's own terms that name no object.
 constexpr int T_LIGHT = 120;
 
-// Standard terms the game's actions use (the engine registers them).
-constexpr int T_WAIT = 18;
+// Standard terms the game uses (the engine registers them).
+constexpr int T_LOOK = 10;
 
 // The lamp's second state; every location and object starts in state 1.
 constexpr int STATE_LIT = 2;

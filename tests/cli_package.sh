@@ -4,7 +4,7 @@
 # temporary root and plays the winning walkthrough with the unpacked program.
 # Exits 77 (skipped) when dpkg-deb or lintian is not installed.
 # Usage: cli_package.sh <cpack executable> <build folder> <cli_walkthrough.sh> <walkthrough>
-#                       <manual page source>
+#                       <manual page source> <project version>
 set -euo pipefail
 
 cpack=$1
@@ -12,6 +12,7 @@ build=$2
 play_walkthrough=$3
 walkthrough=$4
 manual=$5
+version=$6
 for tool in dpkg-deb dpkg-shlibdeps lintian; do
     if ! command -v "$tool" >/dev/null; then
         echo "$tool is not installed: the package test is skipped"
@@ -36,7 +37,7 @@ echo "built $(basename "$deb")"
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = bitmancer ] || fail "package name $(field Package)"
 [ "$(field Section)" = games ] || fail "section $(field Section)"
-[ -n "$(field Version)" ] || fail "no version"
+[ "$(field Version)" = "$version" ] || fail "version $(field Version), expected $version"
 [ -n "$(field Maintainer)" ] || fail "no maintainer"
 # Computed from the libraries the program links.
 field Depends | grep -q 'libc6' || fail "the dependencies were not computed: $(field Depends)"

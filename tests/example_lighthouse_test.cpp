@@ -20,7 +20,7 @@ const char* const WALKTHROUGH = R"(
     >
     Sei nella casetta del guardiano del faro
     Vedo una scatola di fiammiferi.\nVedo un biglietto.\n
-    > guarda il biglietto
+    > leggi il biglietto
     Accendi il faro!
     > prendi i fiammiferi
     Fatto.
