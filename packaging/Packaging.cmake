@@ -32,7 +32,7 @@ install(FILES ${PROJECT_BINARY_DIR}/TernorbisConfig.cmake
 install(FILES docs/writing-a-game.md DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/ternorbis
     COMPONENT development)
 install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/ternorbis/examples
-    COMPONENT development)
+    COMPONENT development FILES_MATCHING PATTERN "*.h" PATTERN "*.cpp" PATTERN "CMakeLists.txt")
 
 # --- The Debian package: the game alone ---
 set(TERNORBIS_MAINTAINER "Gli sviluppatori di Ternorbis <ternorbis@example.org>"
