@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Checks a manual page with every checker installed: mandoc's lint at warning level, groff
-# with all warnings, and man itself; any message fails. Exits 77 (skipped) when none is
-# installed.
-# Usage: manual_page.sh <page>
+# Checks that a manual page names every option the program's --help lists, then checks the
+# page with every checker installed: mandoc's lint at warning level, groff with all warnings,
+# and man itself; any message fails. Exits 77 (skipped) when no checker is installed.
+# Usage: manual_page.sh <page> <program>
 set -uo pipefail
 
 page=$1
+program=$2
+options=$("$program" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u)
+[ -n "$options" ] || { echo "$program --help lists no options" >&2; exit 1; }
+for option in $options; do
+    # The page writes each hyphen of an option as \-.
+    grep -qF -- "${option//-/\\-}" "$page" || { echo "the page does not name $option" >&2; exit 1; }
+done
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 checked=()
