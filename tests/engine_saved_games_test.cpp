@@ -429,8 +429,8 @@ TEST_F(EngineSavedGames, NamesWithControlCharactersOrTooLongForAPathAreRefused) 
         {"a line longer than any path", here + std::string(5000, 's'), TOO_LONG},
         // Cut where it has blanks, it must not pass for the shorter name they would trim to.
         {"a line cut among blanks",
-         here + std::string(Ludo::MAX_PATH_LENGTH - here.size() - 10, 's') +
-             std::string(20, ' ') + "coda",
+         here + std::string(Ludo::MAX_PATH_LENGTH - here.size() - 10, 's') + std::string(20, ' ') +
+             "coda",
          TOO_LONG},
     };
     for (const NameCase& c : cases) {
