@@ -43,10 +43,6 @@ bool NameUsable(const std::string& name, IOManager& io) {
     return true;
 }
 
-// The longest text a load reads: twice the longest state this world can write, in which every
-// line would be a record of full length ending in a carriage return and a line feed. Anything
-// longer is no saved game of this world, and reading no further keeps a huge file from
-// stalling the game.
 // Appends the contents of the open file `file` to `text`, stopping once it holds more than
 // `limit` characters. Returns false on a read error.
 bool ReadUpTo(int file, std::size_t limit, std::string& text) {
@@ -64,6 +60,10 @@ bool ReadUpTo(int file, std::size_t limit, std::string& text) {
     return true;
 }
 
+// The longest text a load reads, for a world whose state is `state`: twice the longest state
+// it can write, in which every line would be a record of full length ending in a carriage
+// return and a line feed. Anything longer is no saved game of this world, and reading no
+// further keeps a huge file from stalling the game.
 std::size_t LoadLimit(const std::string& state) {
     const auto lines = static_cast<std::size_t>(std::count(state.begin(), state.end(), '\n'));
     return 2 * lines * (MAX_RECORD_LENGTH + 2);
