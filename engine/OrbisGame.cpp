@@ -137,7 +137,7 @@ void OrbisGame::TickTimers() {
 }
 
 void OrbisGame::SetUpWorld() {
-    WorldTables tables(terms, ignorableWords, locations, objects, ints, strings, timers);
+    WorldTables tables(terms, ignorableWords, locations, objects, ints, strings, timers, scenery);
     BuildWorld(tables);
     BuildDictionary();
     StoreInitialState();

@@ -163,6 +163,7 @@ private:
     IntegerMap<int> ints;
     IntegerMap<std::string> strings;
     IntegerMap<ObTimer> timers;
+    std::vector<ObScenery> scenery;
     std::vector<std::string> commandWords;
     std::string turnText;
     std::unique_ptr<IOManager> io;

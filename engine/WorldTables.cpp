@@ -3,14 +3,15 @@
 WorldTables::WorldTables(IntegerMap<ObTerm>& terms, StringSet& ignorableWords,
                          IntegerMap<ObLocation>& locations, IntegerMap<ObObject>& objects,
                          IntegerMap<int>& ints, IntegerMap<std::string>& strings,
-                         IntegerMap<ObTimer>& timers)
+                         IntegerMap<ObTimer>& timers, std::vector<ObScenery>& scenery)
     : terms(terms),
       ignorableWords(ignorableWords),
       locations(locations),
       objects(objects),
       ints(ints),
       strings(strings),
-      timers(timers) {}
+      timers(timers),
+      scenery(scenery) {}
 
 void WorldTables::AddTerm(int id, const std::string& words) {
     terms.Add(id, ObTerm(id, words));
@@ -55,4 +56,9 @@ void WorldTables::AddString(int id, const std::string& text) {
 
 void WorldTables::AddTimer(int id) {
     timers.Add(id, ObTimer(id));
+}
+
+void WorldTables::AddScenery(int location, const std::string& words, const std::string& reply) {
+    locations.Get(location);
+    scenery.push_back(ObScenery{location, NormaliseWords(words), reply});
 }

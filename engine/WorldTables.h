@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Containers.h"
 #include "engine/Entities.h"
+#include "engine/ObScenery.h"
 #include "engine/ObTerm.h"
 
 // What a game fills while its world is built: references to the game object's tables, valid
@@ -15,7 +17,7 @@ public:
     WorldTables(IntegerMap<ObTerm>& terms, StringSet& ignorableWords,
                 IntegerMap<ObLocation>& locations, IntegerMap<ObObject>& objects,
                 IntegerMap<int>& ints, IntegerMap<std::string>& strings,
-                IntegerMap<ObTimer>& timers);
+                IntegerMap<ObTimer>& timers, std::vector<ObScenery>& scenery);
 
     void AddTerm(int id, const std::string& words);
     void AddWords(int id, const std::string& words);
@@ -32,6 +34,11 @@ public:
     void AddString(int id, const std::string& text);
     // The timer starts stopped.
     void AddTimer(int id);
+    // Nouns the texts of `location` name that are no objects: each word of `words` is understood
+    // there after the verb, and examining it shows `reply` (a standard line when empty). In that
+    // location such a word takes the place of a vocabulary word that names no object in view,
+    // so it must not be one an action of the place needs. Throws if `location` does not exist.
+    void AddScenery(int location, const std::string& words, const std::string& reply = "");
 
 private:
     IntegerMap<ObTerm>& terms;
@@ -41,4 +48,5 @@ private:
     IntegerMap<int>& ints;
     IntegerMap<std::string>& strings;
     IntegerMap<ObTimer>& timers;
+    std::vector<ObScenery>& scenery;
 };

@@ -111,6 +111,9 @@ protected:
     void OnTimer(int timerId) override;
 
 private:
+    // The nouns the texts name that are no objects.
+    void BuildScenery(WorldTables& world);
+
     // The two phrases.
     void ReadBook();
     void ExamineFicus();

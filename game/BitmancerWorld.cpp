@@ -225,4 +225,6 @@ void Bitmancer::BuildWorld(WorldTables& world) {
     actions.AddMessageAction(ANYWHERE, T_HIDE, ANY_TERM, "No, direi che sei fuori strada.");
     actions.AddMessageAction(ANYWHERE, T_READ, ANY_TERM, "Non c'e' niente da leggere.");
     actions.AddMessageAction(ANYWHERE, T_READ, "Che cosa?");
+
+    BuildScenery(world);
 }

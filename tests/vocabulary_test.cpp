@@ -55,7 +55,7 @@ TEST(ObTerm, AnIdThatIsNotPositiveIsRefused) {
     }
 }
 
-// The seven tables of a world, empty, and the record that fills them.
+// The tables of a world, empty, and the record that fills them.
 class WorldTablesTest : public ::testing::Test {
 protected:
     IntegerMap<ObTerm> terms;
@@ -65,7 +65,8 @@ protected:
     IntegerMap<int> ints;
     IntegerMap<std::string> strings;
     IntegerMap<ObTimer> timers;
-    WorldTables tables{terms, ignorableWords, locations, objects, ints, strings, timers};
+    std::vector<ObScenery> scenery;
+    WorldTables tables{terms, ignorableWords, locations, objects, ints, strings, timers, scenery};
 };
 
 const std::string ALREADY_PRESENT = "Item already present in IntegerMap";

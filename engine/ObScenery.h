@@ -1,0 +1,13 @@
+#pragma once
+
+#include <list>
+#include <string>
+
+// A noun that a location's texts name without it being an object (a fresco, a corner, the
+// stairs): its words are understood in that location alone, after the verb. Examining it shows
+// `reply`, or a standard line when the reply is empty; other verbs get their standard answers.
+struct ObScenery {
+    int location = 0;
+    std::list<std::string> words;  // normalised as the vocabulary's words are
+    std::string reply;
+};

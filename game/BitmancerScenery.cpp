@@ -1,0 +1,5 @@
+#include "game/Bitmancer.h"
+
+using namespace BitmancerIds;
+
+void Bitmancer::BuildScenery(WorldTables&) {}
