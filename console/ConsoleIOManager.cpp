@@ -52,6 +52,7 @@ ConsoleIOManager::~ConsoleIOManager() {
 
 std::string ConsoleIOManager::ReadNextLine() {
     Flush();
+    ++readCount;
     return NextLine();
 }
 
@@ -110,21 +111,24 @@ void ConsoleIOManager::ReadDouble(double& value) {
     ReadNumber(value);
 }
 
-void ConsoleIOManager::ReadCommand(std::vector<std::string>& words) {
+void ConsoleIOManager::ReadCommand(std::string& line) {
     // A line of only carriage returns, vertical tabs or form feeds (an empty line typed on a
     // system that ends lines with CR LF) is not empty, so ReadLine takes it, yet has no word.
     do {
-        ReadLine(commandLine);
+        ReadLine(line);
         // Arrow keys and pasted colour codes must not turn into words, and an accented letter
         // typed as UTF-8 means what the vowel and apostrophe the instructions teach mean. Most
-        // lines hold neither, and are cleaned as they are.
-        if (!Ludo::CleanPlainTextToUpper(commandLine, cleanedLine)) {
-            Ludo::CleanText(Ludo::FoldAccents(Ludo::RemoveEscapeSequences(commandLine)),
-                            cleanedLine);
-            Ludo::ToUpper(cleanedLine);
+        // lines hold neither, and stay as they are.
+        if (!Ludo::IsPlainAscii(line)) {
+            line = Ludo::FoldAccents(Ludo::RemoveEscapeSequences(line));
         }
-        Ludo::SplitWords(cleanedLine, words);
-    } while (words.empty());
+    } while (!Ludo::HasLetterOrDigit(line));
+}
+
+void ConsoleIOManager::EchoCommand(const std::string& command) {
+    Write(PROMPT, PROMPT_LENGTH);
+    Print(command);
+    NewLine();
 }
 
 bool ConsoleIOManager::AskYesNo(const std::string& question) {

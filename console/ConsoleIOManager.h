@@ -31,7 +31,9 @@ public:
     void ReadLine(std::string& line) override;
     void ReadInt(int& value) override;
     void ReadDouble(double& value) override;
-    void ReadCommand(std::vector<std::string>& words) override;
+    void ReadCommand(std::string& line) override;
+    void EchoCommand(const std::string& command) override;
+    unsigned long ReadCount() const override { return readCount; }
     bool AskYesNo(const std::string& question) override;
     void AskLine(const std::string& question, std::string& answer) override;
     void AskFileName(std::string& name, bool forLoading) override;
@@ -69,7 +71,5 @@ private:
     std::string pending;
     // The stream buffer of standard output when this console owns it, else null.
     std::streambuf* standardOutput = nullptr;
-    // Kept between commands so that reading one allocates nothing.
-    std::string commandLine;
-    std::string cleanedLine;
+    unsigned long readCount = 0;
 };

@@ -36,9 +36,15 @@ public:
     virtual void ReadInt(int& value) = 0;
     // As ReadInt, for a real number.
     virtual void ReadDouble(double& value) = 0;
-    // Reads a line holding at least one letter or digit, cleaned of punctuation, upper-cased
-    // and split into `words` (never empty on return).
-    virtual void ReadCommand(std::vector<std::string>& words) = 0;
+    // Prompts " > " and reads a line holding at least one letter or digit into `line`, with
+    // terminal escape sequences removed and accented letters written as the vowel followed by
+    // an apostrophe; punctuation stays, for the parser, which may find several commands there.
+    virtual void ReadCommand(std::string& line) = 0;
+    // Shows `command`, a later command of the line last read, as if just typed at the prompt.
+    virtual void EchoCommand(const std::string& command) = 0;
+    // How many lines have been read so far: two counts tell whether anything asked the player
+    // in between.
+    virtual unsigned long ReadCount() const = 0;
     // Writes `question` and reads answers until one begins with S (true) or N (false), in
     // either case; the question is written again before each further read.
     virtual bool AskYesNo(const std::string& question) = 0;

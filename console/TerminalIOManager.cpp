@@ -40,10 +40,10 @@ TerminalIOManager::~TerminalIOManager() {
     std::cout.rdbuf(terminal);
 }
 
-void TerminalIOManager::ReadCommand(std::vector<std::string>& words) {
+void TerminalIOManager::ReadCommand(std::string& line) {
     readingCommand = true;
     try {
-        ConsoleIOManager::ReadCommand(words);
+        ConsoleIOManager::ReadCommand(line);
     } catch (...) {
         readingCommand = false;
         throw;

@@ -20,7 +20,7 @@ public:
     TerminalIOManager(const TerminalIOManager&) = delete;
     TerminalIOManager& operator=(const TerminalIOManager&) = delete;
 
-    void ReadCommand(std::vector<std::string>& words) override;
+    void ReadCommand(std::string& line) override;
 
 protected:
     std::string NextLine() override;

@@ -126,6 +126,9 @@ public:
 
     bool Contains(const std::string& item) const { return items.count(item) != 0; }
     std::unordered_set<std::string>::size_type size() const { return items.size(); }
+    // Iteration is in no particular order.
+    std::unordered_set<std::string>::const_iterator begin() const { return items.begin(); }
+    std::unordered_set<std::string>::const_iterator end() const { return items.end(); }
 
 private:
     std::unordered_set<std::string> items;

@@ -11,3 +11,10 @@ struct ObScenery {
     std::list<std::string> words;  // normalised as the vocabulary's words are
     std::string reply;
 };
+
+// In a command, the scenery registered k-th, counting from 0, is the term SCENERY_TERM - k:
+// below every other id, so that in an action's pattern only ANY_TERM matches it.
+constexpr int SCENERY_TERM = -100;
+inline bool IsSceneryTerm(int term) {
+    return term <= SCENERY_TERM;
+}

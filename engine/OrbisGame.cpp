@@ -42,6 +42,7 @@ void OrbisGame::PlayGames() {
         if (!resumed) {
             MainMenu();
             undoHistory.Clear();
+            ForgetCommands();
         }
         resumed = false;
         playState = PlayState::Playing;
@@ -81,9 +82,10 @@ void OrbisGame::PlayGames() {
 void OrbisGame::PlayTurn() {
     advanceTimers = true;
     if (!BeforeTurn()) {
+        // Whatever happened instead of the turn was not what the rest of the line expected.
+        DropRestOfLine();
         return;
     }
-    commandWords.clear();
     // The description and the objects in view are printed as one text, built in a reused buffer.
     turnText.assign(1, '\n');
     DescribeLocation(turnText);
@@ -92,26 +94,15 @@ void OrbisGame::PlayTurn() {
     io->Print(turnText);
     AfterDescription();
     io->Print("\nCosa devo fare?\n");
-    io->ReadCommand(commandWords);
+    if (FindNextCommand()) {
+        io->EchoCommand(NextCommandText());
+    } else {
+        io->ReadCommand(typedLine);
+        nextCommand = 0;
+    }
     io->NewLine();
-    if (IsUndoCommand(commandWords)) {
-        TakeBackMove();
-        return;
-    }
-    if (!ParseCommand()) {
-        return;
-    }
-    // The world before the command, kept only if the command turns out to be a move.
-    undoHistory.NoteWorld();
-    turnIsMove = true;
-    ExecuteCommand(currentLocation, commandTerms);
-    if (playState == PlayState::Playing) {
-        TickTimers();
-    }
-    // A fatal command is a move even when it let no time pass, so that it can be taken back.
-    if (playState == PlayState::Dead ||
-        (playState == PlayState::Playing && advanceTimers && turnIsMove)) {
-        undoHistory.Keep();
+    if (!RunTypedCommand()) {
+        DropRestOfLine();
     }
 }
 
@@ -139,7 +130,7 @@ void OrbisGame::TickTimers() {
 void OrbisGame::SetUpWorld() {
     WorldTables tables(terms, ignorableWords, locations, objects, ints, strings, timers, scenery);
     BuildWorld(tables);
-    BuildDictionary();
+    BuildLexicon();
     StoreInitialState();
     PrepareUndo();
 }
@@ -193,6 +184,7 @@ void OrbisGame::GoDown() {
 void OrbisGame::ExecuteCommand(int location, const std::vector<int>& terms) {
     if (!standardActions.RunCommand(this, location, terms)) {
         io->Print("Non ho capito.\n");
+        commandAnswered = false;
     }
 }
 

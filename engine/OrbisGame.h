@@ -11,6 +11,8 @@
 #include "engine/Actions.h"
 #include "engine/Containers.h"
 #include "engine/Entities.h"
+#include "engine/Lexicon.h"
+#include "engine/ObScenery.h"
 #include "engine/ObTerm.h"
 #include "engine/UndoHistory.h"
 #include "engine/WorldTables.h"
@@ -94,6 +96,8 @@ protected:
     void SetupStandardVocabulary(WorldTables& tables);
 
     // Standard verbs; they read the command from commandTerms.
+    // Answers a command whose second term is scenery, examining it or not; false for any other.
+    bool AnswerScenery(bool examining);
     void Move(int target);
     void ListObjectsHere();
     void Look();
@@ -127,9 +131,14 @@ protected:
 
 private:
     enum class AfterDeath { PlayAgain, Stop, TakeBack };
+    // What one command of a typed line turned out to be.
+    enum class Parsed { Command, Refused, Nothing, Undo, Repeat, Correct, All };
 
     void SetUpWorld();
-    void BuildDictionary();
+    // Makes the lexicon of the terms, the ignorable words, the scenery and the words the engine
+    // understands for every game that does not use them itself. Throws std::invalid_argument
+    // when a word belongs to two terms.
+    void BuildLexicon();
     void StoreInitialState();
     void RestoreInitialState();
     // Plays games until the run is over; returns when the program should end.
@@ -139,7 +148,29 @@ private:
     void DescribeLocation(std::string& text);
     // Appends a line for each object in the player's location to `text`.
     void AppendObjectsHere(std::string& text) const;
-    bool ParseCommand();
+    // Reads the command that begins at `position` of `text` into commandTerms, up to the end
+    // of the text or of the command (a full stop, comma or semicolon, or POI), and moves
+    // `position` past it. Says what it found; when refusing, it has said why.
+    Parsed ParseCommand(const std::string& text, std::size_t& position);
+    // The term of a verb with an object pronoun attached (PRENDILO, ESAMINARLA), or 0.
+    int PronounVerb(const char* word, std::size_t length) const;
+    // The term of a scenery word of the player's location, or 0.
+    int SceneryHere(const WordInfo& word) const;
+    bool InView(const ObObject& object) const;
+    // Runs the next command of the typed line; false when the rest of the line must not follow.
+    bool RunTypedCommand();
+    // Runs a parsed command as one turn; false when the rest of the line must not follow.
+    bool Perform(Parsed parsed);
+    // Takes or drops every object here, or carried, as one command. False when there is none.
+    bool ActOnAll(int verb);
+    // Moves the typed line on to its next command, if any; says whether there is one.
+    bool FindNextCommand();
+    // The next command of the typed line as typed.
+    std::string NextCommandText() const;
+    // Drops the rest of the typed line, saying so when it held a command.
+    void DropRestOfLine();
+    // Forgets the commands, refusals and objects of an earlier game.
+    void ForgetCommands();
     void TickTimers();
     // Whether the world's current and previous locations are ones a game can be in.
     bool PlayerPlacementValid() const;
@@ -149,7 +180,8 @@ private:
     // Taking moves back. The undo command is the engine's own word, not a term, and exists
     // only in a game whose vocabulary does not use that word for something else.
     void PrepareUndo();
-    bool IsUndoCommand(const std::vector<std::string>& words) const;
+    // Whether `line` begins with the undo command.
+    bool IsUndoCommand(const std::string& line) const;
     // Brings back the world before the newest move and says so, or says there is none.
     void TakeBackMove();
     // After OnDeath: play again, stop, or, when a move can be taken back, take the fatal one back.
@@ -159,12 +191,40 @@ private:
     IntegerMap<ObLocation> locations;
     IntegerMap<ObObject> objects;
     StringSet ignorableWords;
-    StringMap<int> dictionary;
+    Lexicon lexicon;
+    // Where each scenery word is understood: index `scenery` of a word's entry, then `next`.
+    struct SceneryPlace {
+        int location;
+        int term;
+        int next;
+    };
+    std::vector<SceneryPlace> sceneryPlaces;
     IntegerMap<int> ints;
     IntegerMap<std::string> strings;
     IntegerMap<ObTimer> timers;
     std::vector<ObScenery> scenery;
-    std::vector<std::string> commandWords;
+    // The line the player typed and where its next command begins; at its end when none is left.
+    std::string typedLine;
+    std::size_t nextCommand = 0;
+    // Where the command last parsed lies in its text, and its unknown word when it had one.
+    std::size_t commandBegin = 0;
+    std::size_t commandEnd = 0;
+    std::size_t unknownBegin = 0;
+    std::size_t unknownEnd = 0;
+    // The last command understood, for ANCORA; the last refused for an unknown word, with where
+    // that word lies in it, for OOPS.
+    std::string lastCommand;
+    std::string refusedCommand;
+    std::size_t refusedWordBegin = 0;
+    std::size_t refusedWordEnd = 0;
+    // The object the pronoun of PRENDILO stands for: the last one named or acted on, or 0.
+    int referent = 0;
+    // Whether the engine's conveniences for the standard vocabulary are in use.
+    bool standardVocabulary = false;
+    // Whether POI separates two commands, as it does unless the game uses the word.
+    bool separatorWord = false;
+    // Cleared when no action answers the command.
+    bool commandAnswered = true;
     std::string turnText;
     std::unique_ptr<IOManager> io;
     int currentLocation = 0;

@@ -1,45 +1,406 @@
-#include "engine/OrbisGame.h"
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
 
-void OrbisGame::BuildDictionary() {
+#include "engine/OrbisGame.h"
+#include "engine/StandardTerms.h"
+
+namespace {
+
+// Words the engine understands for every game whose own vocabulary leaves them free.
+struct EngineWord {
+    const char* words;
+    int term;           // a standard term the words join, or 0
+    std::uint8_t role;  // what the engine makes of them otherwise
+};
+
+const EngineWord ENGINE_WORDS[] = {
+    {"x", StandardTerms::LOOK, 0},
+    {"l", StandardTerms::LOOK, 0},
+    {"va andiamo", StandardTerms::GO, 0},
+    {"sali", StandardTerms::UP, 0},
+    {"scendi", StandardTerms::DOWN, 0},
+    {"ancora", 0, WordInfo::REPEAT},
+    {"oops ops", 0, WordInfo::CORRECT},
+    {"tutto", 0, WordInfo::ALL},
+    {"scale scala scalinata gradini", 0, WordInfo::STAIRS},
+    // The articulated prepositions the standard ignorable words lack, and adverbs of place
+    // that add nothing a command of this parser could use.
+    {"del dello della dei degli delle dell dal dallo dalla dai dagli dalle dall nello nella nei "
+     "negli nelle nell col coi sullo sui ai dentro verso fino",
+     0, WordInfo::IGNORABLE},
+};
+
+// A word that ends a command and begins the next one, unless the game uses it.
+const char SEPARATOR_WORD[] = "POI";
+constexpr std::size_t SEPARATOR_WORD_LENGTH = sizeof SEPARATOR_WORD - 1;
+
+// Stands in the command for TUTTO until the turn deals with it.
+constexpr int ALL_OBJECTS = -6;
+
+enum CharClass : unsigned char { BLANK, WORD, SEPARATOR };
+
+struct CharClasses {
+    CharClass of[256];
+};
+constexpr CharClasses MakeCharClasses() {
+    CharClasses table{};
+    for (int c = 0; c < 256; ++c) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool digit = c >= '0' && c <= '9';
+        table.of[c] = letter || digit ? WORD : BLANK;
+    }
+    table.of[static_cast<unsigned char>('.')] = SEPARATOR;
+    table.of[static_cast<unsigned char>(',')] = SEPARATOR;
+    table.of[static_cast<unsigned char>(';')] = SEPARATOR;
+    return table;
+}
+constexpr CharClasses CHAR_CLASSES = MakeCharClasses();
+
+CharClass ClassOf(char c) {
+    return CHAR_CLASSES.of[static_cast<unsigned char>(c)];
+}
+
+char UpperOf(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string UpperWord(const char* text, std::size_t length) {
+    std::string word(text, length);
+    for (char& c : word) {
+        c = UpperOf(c);
+    }
+    return word;
+}
+
+// A word of a typed line: ASCII letters and digits, anything else being a break.
+struct Word {
+    const char* text = nullptr;
+    std::size_t length = 0;
+    std::uint32_t hash = 0;
+};
+
+// Reads the words of one command of a typed line, in one pass, hashing them as it goes.
+class CommandScanner {
+public:
+    CommandScanner(const std::string& line, std::size_t position, bool separatorWord)
+        : line(line),
+          at(line.data() + std::min(position, line.size())),
+          end(line.data() + line.size()),
+          separatorWord(separatorWord) {}
+
+    // The next word of the command; false at its end, which is then passed, and from then on.
+    bool Next(Word& word) {
+        if (ended) {
+            return false;
+        }
+        while (at != end && ClassOf(*at) == BLANK) {
+            ++at;
+        }
+        if (at == end || ClassOf(*at) == SEPARATOR) {
+            at += at == end ? 0 : 1;
+            ended = true;
+            return false;
+        }
+        word.text = at;
+        word.hash = Lexicon::EMPTY_HASH;
+        while (at != end && ClassOf(*at) == WORD) {
+            word.hash = Lexicon::NextHash(word.hash, *at);
+            ++at;
+        }
+        word.length = static_cast<std::size_t>(at - word.text);
+        if (separatorWord && IsSeparatorWord(word)) {
+            ended = true;
+            return false;
+        }
+        if (first == nullptr) {
+            first = word.text;
+        }
+        last = at;
+        return true;
+    }
+
+    // Passes the rest of the command.
+    void SkipRest() {
+        Word word;
+        while (Next(word)) {
+        }
+    }
+
+    std::size_t Position() const { return Offset(at); }
+    // Where the words read so far lie in the line.
+    std::size_t FirstWordBegin() const { return first == nullptr ? Position() : Offset(first); }
+    std::size_t LastWordEnd() const { return last == nullptr ? Position() : Offset(last); }
+    std::size_t Offset(const char* c) const { return static_cast<std::size_t>(c - line.data()); }
+
+private:
+    static bool IsSeparatorWord(const Word& word) {
+        if (word.length != SEPARATOR_WORD_LENGTH) {
+            return false;
+        }
+        for (std::size_t i = 0; i < word.length; ++i) {
+            if (UpperOf(word.text[i]) != SEPARATOR_WORD[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    const std::string& line;
+    const char* at;
+    const char* end;
+    const char* first = nullptr;
+    const char* last = nullptr;
+    bool separatorWord;
+    bool ended = false;
+};
+
+bool IsDirection(int term) {
+    return term >= StandardTerms::NORTH && term <= StandardTerms::DOWN;
+}
+
+}  // namespace
+
+void OrbisGame::BuildLexicon() {
     for (const auto& entry : terms) {
         for (const std::string& word : entry.second.GetWords()) {
-            dictionary.Add(word, entry.first);
+            WordInfo& info = lexicon.Entry(word);
+            if (info.term != 0) {
+                throw std::invalid_argument("Item already present in StringMap");
+            }
+            info.term = entry.first;
+        }
+    }
+    for (const auto& word : ignorableWords) {
+        lexicon.Entry(word).roles |= WordInfo::IGNORABLE;
+    }
+    if (standardVocabulary) {
+        for (const EngineWord& engineWord : ENGINE_WORDS) {
+            for (const std::string& word : NormaliseWords(engineWord.words)) {
+                WordInfo& info = lexicon.Entry(word);
+                // A word of the game's keeps its meaning; only an article may also be a verb.
+                if (info.term != 0 || (info.roles != 0 && engineWord.term == 0)) {
+                    continue;
+                }
+                info.term = engineWord.term;
+                info.roles |= engineWord.role;
+            }
+        }
+        separatorWord = lexicon.Find(SEPARATOR_WORD) == nullptr;
+    }
+    for (std::size_t i = 0; i < scenery.size(); ++i) {
+        for (const std::string& word : scenery[i].words) {
+            WordInfo& info = lexicon.Entry(word);
+            sceneryPlaces.push_back(SceneryPlace{scenery[i].location,
+                                                 SCENERY_TERM - static_cast<int>(i), info.scenery});
+            info.scenery = static_cast<int>(sceneryPlaces.size() - 1);
         }
     }
 }
 
-bool OrbisGame::ParseCommand() {
+int OrbisGame::SceneryHere(const WordInfo& word) const {
+    for (int place = word.scenery; place >= 0; place = sceneryPlaces[place].next) {
+        if (sceneryPlaces[place].location == currentLocation) {
+            return sceneryPlaces[place].term;
+        }
+    }
+    return 0;
+}
+
+bool OrbisGame::InView(const ObObject& object) const {
+    return object.GetLocation() == CARRIED || object.GetLocation() == currentLocation;
+}
+
+int OrbisGame::PronounVerb(const char* word, std::size_t length) const {
+    // A verb of three letters at least, then LO, LA, LI or LE.
+    if (length < 5 || UpperOf(word[length - 2]) != 'L') {
+        return 0;
+    }
+    const char vowel = UpperOf(word[length - 1]);
+    if (vowel != 'O' && vowel != 'A' && vowel != 'I' && vowel != 'E') {
+        return 0;
+    }
+    std::string verb = UpperWord(word, length - 2);
+    const auto termOf = [this](const std::string& candidate) {
+        const WordInfo* const info = lexicon.Find(candidate);
+        return info == nullptr || objects.Contains(info->term) ? 0 : info->term;
+    };
+    if (const int term = termOf(verb)) {
+        return term;
+    }
+    // The infinitive without its last vowel: ESAMINAR-LO is ESAMINA, APRIR-LO is APRI, and
+    // PRENDER-LO is PRENDI.
+    if (verb.back() != 'R') {
+        return 0;
+    }
+    verb.pop_back();
+    if (const int term = termOf(verb)) {
+        return term;
+    }
+    if (verb.back() != 'E') {
+        return 0;
+    }
+    verb.back() = 'I';
+    return termOf(verb);
+}
+
+OrbisGame::Parsed OrbisGame::ParseCommand(const std::string& text, std::size_t& position) {
     commandTerms.clear();
-    if (commandWords.empty()) {
+    unknownBegin = unknownEnd = 0;
+    CommandScanner scanner(text, position, separatorWord);
+    // Every way out passes the rest of the command and notes where it lay.
+    const auto finish = [&](Parsed parsed) {
+        scanner.SkipRest();
+        commandBegin = scanner.FirstWordBegin();
+        commandEnd = scanner.LastWordEnd();
+        position = scanner.Position();
+        return parsed;
+    };
+    const auto unknown = [&](const Word& word, const char* reply, const char* after) {
+        io->Print(reply + UpperWord(word.text, word.length) + after);
+        unknownBegin = scanner.Offset(word.text);
+        unknownEnd = unknownBegin + word.length;
+        return finish(Parsed::Refused);
+    };
+    const auto notHere = [&](const std::string& word) {
+        io->Print(word + "? Qui non ne vedo.\n");
+        return finish(Parsed::Refused);
+    };
+
+    Word word;
+    if (!scanner.Next(word)) {
         io->Print("Eh?!?\n");
-        return false;
+        return finish(Parsed::Nothing);
     }
-    const std::string& verb = commandWords.front();
-    const int* const verbTerm = dictionary.Find(verb);
-    if (verbTerm == nullptr) {
-        io->Print("Non conosco il verbo '" + verb + "'.\n");
-        return false;
+    const WordInfo* info = lexicon.Find(word.text, word.length, word.hash);
+    if (info != nullptr && info->term == 0) {
+        if ((info->roles & WordInfo::UNDO) != 0) {
+            return finish(Parsed::Undo);
+        }
+        if ((info->roles & WordInfo::REPEAT) != 0) {
+            return finish(Parsed::Repeat);
+        }
+        if ((info->roles & WordInfo::CORRECT) != 0) {
+            // The correction is the rest of the command, which the caller reads.
+            commandBegin = scanner.Position();
+            scanner.SkipRest();
+            commandEnd = scanner.LastWordEnd();
+            position = scanner.Position();
+            return Parsed::Correct;
+        }
     }
-    commandTerms.push_back(*verbTerm);
-    for (auto word = commandWords.begin() + 1; word != commandWords.end(); ++word) {
+    if (info != nullptr && info->term != 0) {
+        commandTerms.push_back(info->term);
+    } else if (const int verb = PronounVerb(word.text, word.length)) {
+        commandTerms.push_back(verb);
+        if (referent == 0) {
+            io->Print("Di che cosa parli? Dimmi il suo nome.\n");
+            return finish(Parsed::Refused);
+        }
+        const ObObject& object = objects.Get(referent);
+        if (!InView(object)) {
+            return notHere(terms.Get(referent).GetWords().front());
+        }
+        commandTerms.push_back(referent);
+    } else {
+        return unknown(word, "Non conosco il verbo '", "'.\n");
+    }
+
+    const int verb = commandTerms.front();
+    const bool climbing =
+        standardVocabulary && (verb == StandardTerms::UP || verb == StandardTerms::DOWN);
+    bool all = false;
+    while (scanner.Next(word)) {
+        info = lexicon.Find(word.text, word.length, word.hash);
+        if (info == nullptr) {
+            return unknown(word, "Non conosco la parola '", "'.\n");
+        }
         // Tested first, so a word that is both ignorable and a term is skipped after the verb.
-        if (ignorableWords.Contains(*word)) {
+        if ((info->roles & WordInfo::IGNORABLE) != 0) {
             continue;
         }
-        const int* const found = dictionary.Find(*word);
-        if (found == nullptr) {
-            io->Print("Non conosco la parola '" + *word + "'.\n");
-            return false;
-        }
-        const int term = *found;
-        if (const ObObject* const object = objects.Find(term)) {
-            const int where = object->GetLocation();
-            if (where != CARRIED && where != currentLocation) {
-                io->Print(*word + "? Qui non ne vedo.\n");
-                return false;
+        const ObObject* const object = info->term != 0 ? objects.Find(info->term) : nullptr;
+        if (object != nullptr && InView(*object)) {
+            // Two words of one object, as in L'ARMADIO DELLA DISPENSA, name it once.
+            if (std::find(commandTerms.begin() + 1, commandTerms.end(), info->term) ==
+                commandTerms.end()) {
+                commandTerms.push_back(info->term);
             }
+            continue;
         }
-        commandTerms.push_back(term);
+        if (const int place = info->scenery >= 0 ? SceneryHere(*info) : 0) {
+            // Going up or down the stairs the description names is going up or down.
+            if (!climbing) {
+                commandTerms.push_back(place);
+            }
+            continue;
+        }
+        if (object != nullptr) {
+            return notHere(UpperWord(word.text, word.length));
+        }
+        if (info->term != 0) {
+            commandTerms.push_back(info->term);
+        } else if ((info->roles & WordInfo::STAIRS) != 0 && climbing) {
+            continue;
+        } else if ((info->roles & WordInfo::ALL) != 0) {
+            commandTerms.push_back(ALL_OBJECTS);
+            all = true;
+        } else if (info->scenery >= 0) {
+            return notHere(UpperWord(word.text, word.length));
+        } else {
+            return unknown(word, "Non conosco la parola '", "'.\n");
+        }
     }
-    return true;
+
+    if (all) {
+        if (commandTerms.size() == 2 &&
+            (verb == StandardTerms::TAKE || verb == StandardTerms::DROP)) {
+            return finish(Parsed::All);
+        }
+        io->Print("TUTTO va bene solo con PRENDI e LASCIA.\n");
+        return finish(Parsed::Refused);
+    }
+    // VAI A NORD goes as N does.
+    if (standardVocabulary && verb == StandardTerms::GO && commandTerms.size() == 2 &&
+        IsDirection(commandTerms[1])) {
+        commandTerms.erase(commandTerms.begin());
+    }
+    for (auto term = commandTerms.begin() + 1; term != commandTerms.end(); ++term) {
+        if (objects.Contains(*term)) {
+            referent = *term;
+            break;
+        }
+    }
+    return finish(Parsed::Command);
+}
+
+bool OrbisGame::FindNextCommand() {
+    while (nextCommand < typedLine.size()) {
+        CommandScanner scanner(typedLine, nextCommand, separatorWord);
+        Word word;
+        if (scanner.Next(word)) {
+            nextCommand = scanner.Offset(word.text);
+            return true;
+        }
+        nextCommand = scanner.Position();
+    }
+    return false;
+}
+
+std::string OrbisGame::NextCommandText() const {
+    CommandScanner scanner(typedLine, nextCommand, separatorWord);
+    scanner.SkipRest();
+    return typedLine.substr(scanner.FirstWordBegin(),
+                            scanner.LastWordEnd() - scanner.FirstWordBegin());
+}
+
+bool OrbisGame::IsUndoCommand(const std::string& line) const {
+    CommandScanner scanner(line, 0, separatorWord);
+    Word word;
+    if (!undoAvailable || !scanner.Next(word)) {
+        return false;
+    }
+    const WordInfo* const info = lexicon.Find(word.text, word.length, word.hash);
+    return info != nullptr && (info->roles & WordInfo::UNDO) != 0;
 }

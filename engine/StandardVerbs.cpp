@@ -1,11 +1,22 @@
 #include "engine/OrbisGame.h"
+#include "engine/StandardTerms.h"
 
-namespace {
-
-// Standard term ids the verbs tell apart.
-constexpr int KILL_TERM = 28;
-
-}  // namespace
+bool OrbisGame::AnswerScenery(bool examining) {
+    const int term = commandTerms[1];
+    if (!IsSceneryTerm(term)) {
+        return false;
+    }
+    const std::string& reply = scenery[static_cast<std::size_t>(SCENERY_TERM - term)].reply;
+    if (!examining) {
+        io->Print("Lascia perdere, non e' importante.\n");
+    } else if (reply.empty()) {
+        io->Print("Non e' importante.\n");
+    } else {
+        io->Print(reply);
+        io->NewLine();
+    }
+    return true;
+}
 
 void OrbisGame::Move(int target) {
     if (target == 0) {
@@ -40,6 +51,9 @@ void OrbisGame::Look() {
 }
 
 void OrbisGame::LookAt() {
+    if (AnswerScenery(true)) {
+        return;
+    }
     if (!objects.Contains(commandTerms[1])) {
         io->Print("Non ho capito. Cosa vuoi guardare?!?\n");
         return;
@@ -54,6 +68,9 @@ void OrbisGame::LookAt() {
 }
 
 void OrbisGame::Take() {
+    if (AnswerScenery(false)) {
+        return;
+    }
     if (!objects.Contains(commandTerms[1])) {
         io->Print("Non ho capito. Cosa vuoi prendere?!?\n");
         return;
@@ -74,6 +91,9 @@ void OrbisGame::Take() {
 }
 
 void OrbisGame::Drop() {
+    if (AnswerScenery(false)) {
+        return;
+    }
     if (!objects.Contains(commandTerms[1])) {
         io->Print("Non ho capito. Cosa vuoi lasciare?!?\n");
         return;
@@ -100,6 +120,9 @@ void OrbisGame::Inventory() {
 }
 
 void OrbisGame::TalkTo() {
+    if (AnswerScenery(false)) {
+        return;
+    }
     if (!objects.Contains(commandTerms[1])) {
         io->Print("Non ho capito. Con chi vuoi parlare?!?\n");
         return;
@@ -124,6 +147,9 @@ void OrbisGame::TalkTo() {
 }
 
 void OrbisGame::Insult() {
+    if (AnswerScenery(false)) {
+        return;
+    }
     if (!objects.Contains(commandTerms[1])) {
         io->Print("Non ho capito. Chi vuoi insultare?!?\n");
         return;
@@ -148,6 +174,9 @@ void OrbisGame::Insult() {
 }
 
 void OrbisGame::Attack() {
+    if (AnswerScenery(false)) {
+        return;
+    }
     if (!objects.Contains(commandTerms[1])) {
         io->Print("Non ho capito. Chi vuoi uccidere?!?\n");
         return;
@@ -163,8 +192,8 @@ void OrbisGame::Attack() {
             io->Print("Che male ti ha fatto, scusa?\n");
             break;
         default:
-            io->Print(commandTerms[0] == KILL_TERM ? "Stai scherzando?\n"
-                                                   : "Non e' una buona idea, credimi.\n");
+            io->Print(commandTerms[0] == StandardTerms::KILL ? "Stai scherzando?\n"
+                                                             : "Non e' una buona idea, credimi.\n");
             break;
     }
 }

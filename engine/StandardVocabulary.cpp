@@ -1,50 +1,9 @@
 #include "engine/OrbisGame.h"
+#include "engine/StandardTerms.h"
+
+using namespace StandardTerms;
 
 namespace {
-
-// Ids of the standard terms.
-enum StandardTerm {
-    NORTH = 1,
-    SOUTH,
-    EAST,
-    WEST,
-    UP,
-    DOWN,
-    GO,
-    TAKE,
-    DROP,
-    LOOK,
-    INVENTORY,
-    LOAD,
-    SAVE,
-    QUIT,
-    RESTART,
-    GIVE,
-    OPEN,
-    WAIT,
-    SLEEP,
-    TALK,
-    JUMP,
-    SHOUT,
-    SING,
-    FLEE,
-    SWEAR,
-    INSULT,
-    INSULT_NARRATOR,
-    KILL,
-    ATTACK,
-    KILL_ONESELF,
-    USE,
-    RUN,
-    EAT,
-    DRINK,
-    MOVE,
-    PULL,
-    PUSH,
-    GO_OUT,
-    GO_IN,
-    INSTRUCTIONS
-};
 
 const char* const WHICH_DIRECTION = "Dimmi la direzione: N S E O A B";
 const char* const WHAT = "Che cosa?";
@@ -55,6 +14,7 @@ const char* const HOW_DARE_YOU = "A me?!? Come osi insultarmi?";
 }  // namespace
 
 void OrbisGame::SetupStandardVocabulary(WorldTables& tables) {
+    standardVocabulary = true;
     tables.AddTerm(NORTH, "n nord");
     tables.AddTerm(SOUTH, "s sud");
     tables.AddTerm(EAST, "e est");

@@ -1,5 +1,4 @@
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/OrbisGame.h"
@@ -16,14 +15,13 @@ const char* const PLAY_AGAIN = "Vuoi giocare ancora? (S/N) ";
 }  // namespace
 
 void OrbisGame::PrepareUndo() {
-    undoAvailable = !dictionary.Contains(UNDO_WORD);
+    WordInfo& word = lexicon.Entry(UNDO_WORD);
+    undoAvailable = word.term == 0;
+    if (undoAvailable) {
+        word.roles |= WordInfo::UNDO;
+    }
     undoHistory.Watch(
         WorldFields(currentLocation, previousLocation, strings, ints, objects, locations, timers));
-}
-
-bool OrbisGame::IsUndoCommand(const std::vector<std::string>& words) const {
-    // Compared as a string_view: sizes first, and no length to count on every turn.
-    return undoAvailable && !words.empty() && words.front() == std::string_view(UNDO_WORD);
 }
 
 void OrbisGame::TakeBackMove() {
@@ -39,12 +37,7 @@ OrbisGame::AfterDeath OrbisGame::AskAfterDeath() {
     for (;;) {
         std::string answer;
         io->AskLine(PLAY_AGAIN, answer);
-        std::string cleaned;
-        Ludo::CleanText(answer, cleaned);
-        Ludo::ToUpper(cleaned);
-        std::vector<std::string> words;
-        Ludo::SplitWords(cleaned, words);
-        if (IsUndoCommand(words)) {
+        if (IsUndoCommand(answer)) {
             return AfterDeath::TakeBack;
         }
         Ludo::ToUpper(answer);

@@ -48,39 +48,46 @@ std::string Repeat(const std::string& text, int times) {
 struct CommandCase {
     std::string name;
     std::string typed;
-    std::vector<std::string> words;
+    std::string line;
     int prompts;
 };
 
-TEST(ConsoleReadCommand, CleansUpperCasesAndSplitsTheFirstLineWithALetterOrDigit) {
+TEST(ConsoleReadCommand, ReturnsTheFirstLineWithALetterOrDigitWithoutEscapesOrAccents) {
     const std::vector<CommandCase> cases = {
-        {"punctuation and case", "Prendi la CHIAVE!\n", {"PRENDI", "LA", "CHIAVE"}, 1},
-        {"a word between blanks", "  n  \n", {"N"}, 1},
-        {"a tab separates words", "guarda\tcane\n", {"GUARDA", "CANE"}, 1},
-        {"an apostrophe separates words", "vai nell'atrio\n", {"VAI", "NELL", "ATRIO"}, 1},
-        {"digits are words", "premi 3\n", {"PREMI", "3"}, 1},
-        {"empty and punctuation-only lines prompt again", "\n?!\n  .  \nnord\n", {"NORD"}, 4},
-        {"line ends with a carriage return", "sud\r\n", {"SUD"}, 1},
-        {"a line of only a carriage return prompts again", "\r\nest\r\n", {"EST"}, 2},
-        {"punctuation and a carriage return prompt again", "?!\r\novest\n", {"OVEST"}, 2},
-        {"other white space alone prompts again", "\v\f \t\nsu\n", {"SU"}, 2},
-        {"a last line without a line break", "giu", {"GIU"}, 1},
-        {"arrow keys are not words", "\x1b[A\nguarda il cane\x1b[D\n", {"GUARDA", "IL", "CANE"}, 2},
-        {"a colour code is not a word", "\x1b[1;31mnord\x1b[0m\n", {"NORD"}, 1},
+        {"punctuation and case stay for the parser", "Prendi la CHIAVE!\n", "Prendi la CHIAVE!", 1},
+        {"blanks and tabs stay", " n\tcane \n", " n\tcane ", 1},
+        {"several commands are one line", "n. apri, s; poi e\n", "n. apri, s; poi e", 1},
+        {"empty and punctuation-only lines prompt again", "\n?!\n  .  \nnord\n", "nord", 4},
+        {"line ends with a carriage return", "sud\r\n", "sud\r", 1},
+        {"a line of only a carriage return prompts again", "\r\nest\r\n", "est\r", 2},
+        {"punctuation and a carriage return prompt again", "?!\r\novest\n", "ovest", 2},
+        {"other white space alone prompts again", "\v\f \t\nsu\n", "su", 2},
+        {"a last line without a line break", "giu", "giu", 1},
+        {"arrow keys are not words", "\x1b[A\nguarda il cane\x1b[D\n", "guarda il cane", 2},
+        {"a colour code is not a word", "\x1b[1;31mnord\x1b[0m\n", "nord", 1},
         {"accented letters are the vowel and an apostrophe",
-         "perch\xc3\xa9 cos\xe2\x80\x99\xc3\xa8\n",
-         {"PERCHE", "COS", "E"},
-         1},
-        {"other bytes above 127 stay blanks", "caff\xe8 \xc3\xb1u\n", {"CAFF", "U"}, 1},
+         "perch\xc3\xa9 cos\xe2\x80\x99\xc3\xa8\n", "perche' cos'e'", 1},
+        {"other bytes above 127 stay as typed", "caff\xe8 \xc3\xb1u\n", "caff\xe8 \xc3\xb1u", 1},
+        {"a line of bytes above 127 alone prompts again", "\xe8\xe8\nn\n", "n", 2},
     };
     for (const CommandCase& c : cases) {
         SCOPED_TRACE(c.name);
         Console console(c.typed);
-        std::vector<std::string> words = {"OLD", "WORDS"};
-        console.io.ReadCommand(words);
-        EXPECT_EQ(words, c.words);
+        std::string line = "old line";
+        console.io.ReadCommand(line);
+        EXPECT_EQ(line, c.line);
         EXPECT_EQ(console.out.str(), Repeat(PROMPT, c.prompts));
+        EXPECT_EQ(console.io.ReadCount(), static_cast<unsigned long>(c.prompts));
     }
+}
+
+TEST(ConsoleEchoCommand, ShowsALaterCommandOfTheLineAsIfTypedAtThePrompt) {
+    Console console("");
+    console.io.Print("Cosa devo fare?\n");
+    console.io.EchoCommand("apri l'armadio");
+    console.io.Flush();
+    EXPECT_EQ(console.out.str(), "Cosa devo fare?\n" + PROMPT + "apri l'armadio\n");
+    EXPECT_EQ(console.io.ReadCount(), 0u);
 }
 
 TEST(ConsoleReadLine, ReturnsTheFirstNonEmptyLineAsTyped) {
@@ -98,9 +105,8 @@ TEST(ConsoleReadLine, AnOverLongLineKeepsItsFirst510CharactersAndLosesTheRest) {
     std::string line;
     console.io.ReadLine(line);
     EXPECT_EQ(line, kept);
-    std::vector<std::string> words;
-    console.io.ReadCommand(words);
-    EXPECT_EQ(words, std::vector<std::string>{"NORD"});
+    console.io.ReadCommand(line);
+    EXPECT_EQ(line, "nord");
 }
 
 TEST(ConsoleAskFileName, AnnouncesTheOperationOnItsOwnLineAndKeepsTheNameAsTyped) {
@@ -301,8 +307,8 @@ TEST(ConsoleOutput, PrintedTextIsFlushedBeforeEveryReadOrPauseAndAtTheEndOnly) {
         io.Print("Cosa devo fare?\n");
         io.NewLine();
         EXPECT_EQ(screen.shown, "");
-        std::vector<std::string> words;
-        io.ReadCommand(words);
+        std::string line;
+        io.ReadCommand(line);
         io.AskYesNo("Sicuro? ");
         io.Print("Fine.");
         io.WaitForEnter();
@@ -340,8 +346,8 @@ std::vector<ReadCall> EveryRead() {
          "\n\n"},
         {"ReadCommand",
          [](IOManager& io) {
-             std::vector<std::string> words;
-             io.ReadCommand(words);
+             std::string line;
+             io.ReadCommand(line);
          },
          "\n?!\n \r\n. ,"},
         {"ReadInt",
@@ -488,10 +494,9 @@ TEST(ScriptedConsole, AnswersReadsFromItsLinesAndRecordsWhatHappened) {
     ScriptedIOManager io({"", "Prendi la chiave!", std::string(600, 'z')});
     io.AddLine("si");
     io.Print("Cosa devo fare?\n");
-    std::vector<std::string> words;
-    io.ReadCommand(words);
-    EXPECT_EQ(words, (std::vector<std::string>{"PRENDI", "LA", "CHIAVE"}));
     std::string line;
+    io.ReadCommand(line);
+    EXPECT_EQ(line, "Prendi la chiave!");
     io.ReadLine(line);
     EXPECT_EQ(line, std::string(510, 'z'));
     io.Pause(2);

@@ -59,7 +59,7 @@ TEST(EngineParser, AAndIAreTermsAsFirstWordAndIgnorableAfterIt) {
         Il soffitto e' troppo alto per arrampicarti.\n
         > i
         Possiedi:\n- Un bel nulla.\n
-        > vai a nord
+        > vai a nuvola
         Per spostarti da un luogo all'altro, basta dirmi la direzione: N, S, E, O, A, B\n
         > prendi i xyzzy
         Non conosco la parola 'XYZZY'.\n
@@ -71,38 +71,18 @@ TEST(EngineParser, AAndIAreTermsAsFirstWordAndIgnorableAfterIt) {
     )");
 }
 
-namespace {
-
-// A console that hands the parser no words at all for the line "vuoto", which the real
-// console never does.
-class WordlessIO : public ScriptedIOManager {
-public:
-    using ScriptedIOManager::ScriptedIOManager;
-
-    void ReadCommand(std::vector<std::string>& words) override {
-        ScriptedIOManager::ReadCommand(words);
-        if (words == std::vector<std::string>{"VUOTO"}) {
-            words.clear();
-        }
-    }
-};
-
-}  // namespace
-
-TEST(EngineParser, ACommandWithoutWordsIsRefusedWithoutTimePassing) {
-    const Transcript transcript(R"(
+// A line can hold letters and yet no command: the word that joins two commands, alone.
+TEST(EngineParser, ALineWithoutACommandIsRefusedWithoutTimePassing) {
+    EXPECT_TRANSCRIPT(TestWorld, R"(
         > 1
         > suona
-        > vuoto
+        > poi
+        Eh?!?\n
+        !DRIN
+        > poi, . poi
         Eh?!?\n
         !DRIN
         > canta
         DRIN!
     )");
-    auto io = std::make_unique<WordlessIO>(transcript.TypedLines());
-    const WordlessIO& seen = *io;
-    TestWorld game(std::move(io));
-    game.Run();
-    const auto failures = transcript.Check(seen);
-    EXPECT_TRUE(failures.empty()) << DescribeFailures(failures);
 }

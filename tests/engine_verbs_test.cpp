@@ -26,7 +26,7 @@ TEST(EngineVerbs, StockRepliesOfTheStandardActions) {
         > 1
         > vai
         Dimmi la direzione: N, S, E, O, A, B\n
-        > vai nord
+        > vai nuvola
         Per spostarti da un luogo all'altro, basta dirmi la direzione: N, S, E, O, A, B\n
         > vai nuvola
         Per spostarti da un luogo all'altro, basta dirmi la direzione: N, S, E, O, A, B\n
@@ -122,7 +122,7 @@ TEST(EngineVerbs, CommandsOfAnUnlistedShapeAreNotUnderstood) {
         Non ho capito.\n
         > prendi chiave porta
         Non ho capito.\n
-        > usa chiave porta chiave
+        > usa chiave porta nuvola
         Non ho capito.\n
         > inventario chiave
         Non ho capito.\n

@@ -68,25 +68,28 @@ TEST(LudoCleanText, ReplacesEveryCharacterButAsciiLettersDigitsAndWhiteSpaceByAB
     }
 }
 
-// The one-pass form must answer exactly as the two passes do, and refuse what the typed-text
-// filters must see first.
-TEST(LudoCleanPlainTextToUpper, CleansAndUpperCasesPlainAsciiAndRefusesTheRest) {
-    const std::vector<std::string> plain = {
-        "l'atrio", "prendi la chiave!", "?!.,;:", "AZaz09 n 2", "a\tb\r\n\v\f", "@[`{/:~\x7f", "",
-    };
-    for (const std::string& text : plain) {
-        SCOPED_TRACE("text: \"" + text + "\"");
-        std::string expected;
-        Ludo::CleanText(text, expected);
-        Ludo::ToUpper(expected);
-        std::string out = "old content, longer than any case here";
-        EXPECT_TRUE(Ludo::CleanPlainTextToUpper(text, out));
-        EXPECT_EQ(out, expected);
+// A typed line goes through the escape and accent filters only when this says it must.
+TEST(LudoIsPlainAscii, RefusesTheEscapeCharacterAndBytesAbove127Only) {
+    for (const char* text : {"l'atrio", "?!.,;:", "a\tb\r\n\v\f", "@[`{/:~\x7f", ""}) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(Ludo::IsPlainAscii(text));
     }
     for (const char* text : {"nord\x1b[A", "caff\xe8", "\xc3\xa8 su", "\x1b"}) {
         SCOPED_TRACE(text);
-        std::string out;
-        EXPECT_FALSE(Ludo::CleanPlainTextToUpper(text, out));
+        EXPECT_FALSE(Ludo::IsPlainAscii(text));
+    }
+}
+
+TEST(LudoHasLetterOrDigit, FindsAnAsciiLetterOrDigitAnywhere) {
+    for (const char* text : {"n", "...9", "  Z!",
+                             "\xe8"
+                             "a"}) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(Ludo::HasLetterOrDigit(text));
+    }
+    for (const char* text : {"", " \r\v\f", "?!.,;:'", "\xe8\xc3\xa8"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(Ludo::HasLetterOrDigit(text));
     }
 }
 

@@ -22,25 +22,6 @@ constexpr char UpperOf(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// For each byte, what CleanText and then ToUpper make of it, or REFUSED for the escape
-// character and the bytes above 127.
-constexpr char REFUSED = '\0';
-struct PlainUpperTable {
-    char of[256];
-};
-constexpr PlainUpperTable MakePlainUpperTable() {
-    PlainUpperTable table{};
-    for (int c = 0; c < 128; ++c) {
-        const char byte = static_cast<char>(c);
-        table.of[c] =
-            IsAsciiLetter(byte) || IsAsciiSpace(byte) || IsAsciiDigit(byte) ? UpperOf(byte) : ' ';
-    }
-    table.of[0x1b] = REFUSED;
-    return table;
-}
-constexpr PlainUpperTable PLAIN_UPPER_TABLE = MakePlainUpperTable();
-constexpr const char* PLAIN_UPPER = PLAIN_UPPER_TABLE.of;
-
 // For each byte, whether it ends a word: white space and the terminating NUL.
 struct WordEndTable {
     bool of[256];
@@ -130,19 +111,22 @@ void CleanText(const std::string& in, std::string& out) {
     }
 }
 
-bool CleanPlainTextToUpper(const std::string& in, std::string& out) {
-    out.resize(in.size());
-    const char* const text = in.data();
-    char* const cleaned = out.data();
-    for (std::string::size_type i = 0; i < in.size(); ++i) {
-        const char c = text[i];
-        const char plain = PLAIN_UPPER[static_cast<unsigned char>(c)];
-        if (plain == REFUSED) {
+bool IsPlainAscii(const std::string& text) {
+    for (const char c : text) {
+        if (c == '\x1b' || static_cast<unsigned char>(c) > 127) {
             return false;
         }
-        cleaned[i] = plain;
     }
     return true;
+}
+
+bool HasLetterOrDigit(const std::string& text) {
+    for (const char c : text) {
+        if (IsAsciiLetter(c) || IsAsciiDigit(c)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string Trim(const std::string& text) {

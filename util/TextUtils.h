@@ -20,10 +20,10 @@ void ToUpper(const std::string& in, std::string& out);
 // white space is a blank. The length never changes.
 void CleanText(const std::string& in, std::string& out);
 
-// CleanText and then ToUpper in one pass, for a line of plain ASCII with no escape character.
-// Returns false, leaving `out` unspecified, if `in` holds an escape character (27) or a byte
-// above 127.
-bool CleanPlainTextToUpper(const std::string& in, std::string& out);
+// Whether `text` is plain ASCII without an escape character (27): no byte above 127.
+bool IsPlainAscii(const std::string& text);
+// Whether `text` holds an ASCII letter or digit.
+bool HasLetterOrDigit(const std::string& text);
 
 // Removes blanks, tabs and line feeds (only those three) from both ends, the left or the right.
 std::string Trim(const std::string& text);

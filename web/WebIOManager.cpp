@@ -56,9 +56,9 @@ std::string WebIOManager::NextLine() {
     return line;
 }
 
-void WebIOManager::ReadCommand(std::vector<std::string>& words) {
+void WebIOManager::ReadCommand(std::string& line) {
     readingCommand = true;
-    ConsoleIOManager::ReadCommand(words);
+    ConsoleIOManager::ReadCommand(line);
     readingCommand = false;
 }
 

@@ -26,7 +26,7 @@ public:
     WebIOManager(const WebIOManager&) = delete;
     WebIOManager& operator=(const WebIOManager&) = delete;
 
-    void ReadCommand(std::vector<std::string>& words) override;
+    void ReadCommand(std::string& line) override;
     void Pause(int seconds) override;
     // Stores any game saved since the last flush, then hands everything printed so far to the
     // page, which is always there to take it.

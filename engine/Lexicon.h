@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What the parser knows of one word, all found with a single lookup.
+struct WordInfo {
+    // What the engine itself makes of a word that is no term of the game's.
+    enum Role : std::uint8_t {
+        IGNORABLE = 1,  // skipped after the verb
+        UNDO = 2,       // takes the last move back
+        REPEAT = 4,     // runs the last command understood again
+        CORRECT = 8,    // mends the unknown word of the last refused command
+        ALL = 16,       // every object here, or carried, after taking or dropping
+        STAIRS = 32,    // the stairs, skipped after going up or down
+    };
+
+    int term = 0;  // the term the word belongs to, or 0
+    std::uint8_t roles = 0;
+    int scenery = -1;  // the first of the word's scenery places, or -1
+};
+
+// The words of a game, upper-case, each with what the parser makes of it: an open-addressing
+// hash table built once at start-up and read on every word typed. A word is looked up by the
+// characters typed, in any case, with the hash the parser computes while it reads them.
+class Lexicon {
+public:
+    static constexpr std::uint32_t EMPTY_HASH = 2166136261u;
+    // The hash of a word after one more character, which the lookup upper-cases itself.
+    static std::uint32_t NextHash(std::uint32_t hash, char c) {
+        return (hash ^ static_cast<unsigned char>(UpperOf(c))) * 16777619u;
+    }
+    static std::uint32_t HashOf(const std::string& word);
+
+    // The entry of `word` (upper-case), added empty if it is new.
+    WordInfo& Entry(const std::string& word);
+    // The entry of the `length` characters at `text`, in any case, whose hash is `hash`; null
+    // when the word is unknown.
+    const WordInfo* Find(const char* text, std::size_t length, std::uint32_t hash) const;
+    const WordInfo* Find(const std::string& word) const {
+        return Find(word.data(), word.size(), HashOf(word));
+    }
+
+private:
+    struct Slot {
+        std::uint32_t hash = 0;
+        bool used = false;
+        std::string word;
+        WordInfo info;
+    };
+
+    static char UpperOf(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+    void Grow();
+
+    std::vector<Slot> slots = std::vector<Slot>(64);
+    std::size_t count = 0;
+};

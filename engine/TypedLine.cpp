@@ -1,0 +1,159 @@
+#include <list>
+#include <string>
+#include <vector>
+
+#include "engine/OrbisGame.h"
+#include "engine/StandardTerms.h"
+
+namespace {
+
+const char* const REST_DROPPED = "(Il resto della riga lo lascio perdere.)\n";
+const char* const NOTHING_TO_REPEAT = "Non c'e' nessun comando da ripetere.\n";
+const char* const NOTHING_TO_CORRECT = "Non c'e' nessuna parola da correggere.\n";
+const char* const CORRECT_WITH_WHAT = "Scrivi OOPS seguito dalla parola giusta.\n";
+const char* const NOTHING_TO_TAKE = "Qui non c'e' niente da prendere.\n";
+const char* const NOTHING_TO_DROP = "Non hai niente da lasciare.\n";
+
+}  // namespace
+
+void OrbisGame::ForgetCommands() {
+    nextCommand = typedLine.size();
+    lastCommand.clear();
+    refusedCommand.clear();
+    referent = 0;
+}
+
+void OrbisGame::DropRestOfLine() {
+    if (FindNextCommand()) {
+        io->Print(REST_DROPPED);
+    }
+    nextCommand = typedLine.size();
+}
+
+bool OrbisGame::RunTypedCommand() {
+    std::size_t position = nextCommand;
+    Parsed parsed = ParseCommand(typedLine, position);
+    nextCommand = position;
+    switch (parsed) {
+        case Parsed::Repeat: {
+            if (lastCommand.empty()) {
+                io->Print(NOTHING_TO_REPEAT);
+                return false;
+            }
+            std::size_t start = 0;
+            parsed = ParseCommand(lastCommand, start);
+            break;
+        }
+        case Parsed::Correct: {
+            const std::string correction =
+                typedLine.substr(commandBegin, commandEnd - commandBegin);
+            if (refusedCommand.empty()) {
+                io->Print(NOTHING_TO_CORRECT);
+                return false;
+            }
+            if (correction.empty()) {
+                io->Print(CORRECT_WITH_WHAT);
+                return false;
+            }
+            // The refused command stays in place until the mended one is understood.
+            std::string mended = refusedCommand;
+            mended.replace(refusedWordBegin, refusedWordEnd - refusedWordBegin, correction);
+            std::size_t start = 0;
+            parsed = ParseCommand(mended, start);
+            refusedCommand.clear();
+            if (parsed == Parsed::Refused && unknownEnd > unknownBegin) {
+                // Still a word to mend, perhaps the same one mistyped again.
+                refusedCommand = mended;
+                refusedWordBegin = unknownBegin;
+                refusedWordEnd = unknownEnd;
+            }
+            if (parsed != Parsed::Command && parsed != Parsed::All) {
+                return false;
+            }
+            lastCommand = mended;
+            break;
+        }
+        case Parsed::Refused:
+            refusedCommand.clear();
+            if (unknownEnd > unknownBegin) {
+                refusedCommand = typedLine.substr(commandBegin, commandEnd - commandBegin);
+                refusedWordBegin = unknownBegin - commandBegin;
+                refusedWordEnd = unknownEnd - commandBegin;
+            }
+            return false;
+        case Parsed::Command:
+        case Parsed::All:
+        case Parsed::Undo:
+            lastCommand = typedLine.substr(commandBegin, commandEnd - commandBegin);
+            refusedCommand.clear();
+            break;
+        case Parsed::Nothing:
+            return false;
+    }
+    return Perform(parsed);
+}
+
+bool OrbisGame::Perform(Parsed parsed) {
+    switch (parsed) {
+        case Parsed::Command:
+        case Parsed::All:
+            break;
+        case Parsed::Undo:
+            TakeBackMove();
+            return true;
+        default:
+            // Nothing a command repeated or mended can be but what was already understood.
+            return false;
+    }
+    const unsigned long reads = io->ReadCount();
+    // The world before the command, kept only if the command turns out to be a move.
+    undoHistory.NoteWorld();
+    turnIsMove = true;
+    commandAnswered = true;
+    if (parsed == Parsed::All) {
+        if (!ActOnAll(commandTerms.front())) {
+            return false;
+        }
+    } else {
+        ExecuteCommand(currentLocation, commandTerms);
+    }
+    if (playState == PlayState::Playing) {
+        TickTimers();
+    }
+    // A fatal command is a move even when it let no time pass, so that it can be taken back.
+    if (playState == PlayState::Dead ||
+        (playState == PlayState::Playing && advanceTimers && turnIsMove)) {
+        undoHistory.Keep();
+    }
+    return commandAnswered && playState == PlayState::Playing && io->ReadCount() == reads;
+}
+
+bool OrbisGame::ActOnAll(int verb) {
+    const int from = verb == StandardTerms::TAKE ? currentLocation : CARRIED;
+    std::vector<int> chosen;
+    for (const auto& entry : objects) {
+        if (entry.second.GetLocation() == from) {
+            chosen.push_back(entry.first);
+        }
+    }
+    if (chosen.empty()) {
+        io->Print(verb == StandardTerms::TAKE ? NOTHING_TO_TAKE : NOTHING_TO_DROP);
+        return false;
+    }
+    const unsigned long reads = io->ReadCount();
+    for (const int id : chosen) {
+        std::string name = objects.Get(id).GetShortText();
+        if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') {
+            name[0] = static_cast<char>(name[0] - 'a' + 'A');
+        }
+        io->Print(name + ": ");
+        commandTerms.assign({verb, id});
+        referent = id;
+        ExecuteCommand(currentLocation, commandTerms);
+        // A question or the end of the game ends the round as well.
+        if (playState != PlayState::Playing || io->ReadCount() != reads) {
+            break;
+        }
+    }
+    return true;
+}
