@@ -47,14 +47,14 @@ void Bitmancer::BuildWorld(WorldTables& world) {
     world.AddTerm(STUDY_DOOR, "porta");
     world.AddTerm(PORTAL, "portale");
     world.AddTerm(WARDROBE, "armadio dispensa credenza");
-    world.AddTerm(BOOK, "libro");
+    world.AddTerm(BOOK, "libro manoscritto");
     world.AddTerm(T_READ, "leggi sfoglia");
     world.AddTerm(T_GNU, "gnu");
     world.AddTerm(T_NOT, "not");
     world.AddTerm(T_UNIX, "unix");
     world.AddTerm(CELL, "cella gabbia prigione");
     world.AddTerm(T_SHOOT, "spara");
-    world.AddTerm(FICUS, "ficus");
+    world.AddTerm(FICUS, "ficus pianta vaso");
     world.AddTerm(DOG, "cane cagnolino bau cucciolo pitbull");
     world.AddTerm(T_PET, "accarezza carezza coccola");
     world.AddTerm(T_COOK, "cucina cuoci prepara arrostisci");
@@ -64,7 +64,7 @@ void Bitmancer::BuildWorld(WorldTables& world) {
     world.AddTerm(T_PUT, "metti mettiti");
     world.AddTerm(T_POCKET, "tasca tasche");
     world.AddTerm(RIDIDOVA, "gatto micio rididova schifoso lamer");
-    world.AddTerm(ZAROVIDEZO, "tux zarovidezo pinguino");
+    world.AddTerm(ZAROVIDEZO, "tux zarovidezo pinguino mostro");
     world.AddTerm(T_SCREEN, "paravento");
     world.AddTerm(T_HIDE, "nasconditi");
     world.AddTerm(T_LOGICIEL, "logiciel");
