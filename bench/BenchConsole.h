@@ -54,14 +54,15 @@ public:
     void Pause(int) override {}
 
 protected:
-    std::string NextLine() override {
+    void NextLine(std::string& line) override {
         if (nextSetup < setup.size()) {
-            return setup[nextSetup++];
+            line = setup[nextSetup++];
+            return;
         }
         if (state == nullptr || commands.empty() || !state->KeepRunning()) {
             throw InputEnded();
         }
-        return commands[nextCommand++ % commands.size()];
+        line = commands[nextCommand++ % commands.size()];
     }
 
 private:

@@ -33,6 +33,8 @@ ConsoleIOManager::ConsoleIOManager() : ConsoleIOManager(std::cin, std::cout) {
     // line read is not needed.
     std::cin.tie(nullptr);
     standardOutput = std::cout.rdbuf();
+    // Nothing else reads standard input, so its lines are taken straight from the descriptor.
+    standardInput = std::make_unique<Ludo::DescriptorLineReader>(STDIN_FILENO);
 }
 
 ConsoleIOManager::ConsoleIOManager(std::istream& in, std::ostream& out)
@@ -50,31 +52,29 @@ ConsoleIOManager::~ConsoleIOManager() {
     }
 }
 
-std::string ConsoleIOManager::ReadNextLine() {
+void ConsoleIOManager::ReadNextLine(std::string& line) {
     Flush();
     ++readCount;
-    return NextLine();
+    NextLine(line);
 }
 
-std::string ConsoleIOManager::NextLine() {
-    std::string line;
-    if (!Ludo::GetLine(in, line, Ludo::MAX_KEPT_LINE_LENGTH)) {
+void ConsoleIOManager::NextLine(std::string& line) {
+    const bool read = standardInput ? standardInput->GetLine(line, Ludo::MAX_KEPT_LINE_LENGTH)
+                                    : Ludo::GetLine(in, line, Ludo::MAX_KEPT_LINE_LENGTH);
+    if (!read) {
         throw InputEnded();
     }
-    return line;
 }
 
-std::string ConsoleIOManager::PromptedLine() {
-    std::string line;
+void ConsoleIOManager::PromptedLine(std::string& line) {
     do {
         Write(PROMPT, PROMPT_LENGTH);
-        line = ReadNextLine();
+        ReadNextLine(line);
     } while (line.empty());
-    return line;
 }
 
 void ConsoleIOManager::ReadLine(std::string& line) {
-    line = PromptedLine();
+    PromptedLine(line);
     if (line.size() > Ludo::MAX_LINE_LENGTH) {
         line.resize(Ludo::MAX_LINE_LENGTH);
     }
@@ -84,15 +84,16 @@ template <typename Number>
 void ConsoleIOManager::ReadNumber(Number& value) {
     for (;;) {
         // With nowhere to show the prompt, asking again would only swallow the player's lines.
+        std::string line;
         if (!out) {
-            ReadNextLine();
+            ReadNextLine(line);
             return;
         }
         Write(PROMPT, PROMPT_LENGTH);
-        std::string line = ReadNextLine();
+        ReadNextLine(line);
         // Blank lines are skipped like the white space before a number, with no new prompt.
         while (IsBlank(line)) {
-            line = ReadNextLine();
+            ReadNextLine(line);
         }
         std::istringstream number(line);
         Number read{};
@@ -134,7 +135,8 @@ void ConsoleIOManager::EchoCommand(const std::string& command) {
 bool ConsoleIOManager::AskYesNo(const std::string& question) {
     for (;;) {
         Print(question);
-        std::string answer = ReadNextLine();
+        std::string answer;
+        ReadNextLine(answer);
         Ludo::ToUpper(answer);
         if (!answer.empty() && answer[0] == 'S') {
             return true;
@@ -147,7 +149,7 @@ bool ConsoleIOManager::AskYesNo(const std::string& question) {
 
 void ConsoleIOManager::AskLine(const std::string& question, std::string& answer) {
     Print(question);
-    answer = ReadNextLine();
+    ReadNextLine(answer);
 }
 
 void ConsoleIOManager::AskFileName(std::string& name, bool forLoading) {
@@ -155,11 +157,11 @@ void ConsoleIOManager::AskFileName(std::string& name, bool forLoading) {
                      : "Dai un nome alla partita da salvare:\n");
     // One line, even an empty one: no name is how the player backs out.
     Write(PROMPT, PROMPT_LENGTH);
-    name = ReadNextLine();
+    ReadNextLine(name);
 }
 
 void ConsoleIOManager::Write(const char* text, std::size_t length) {
-    pending.append(text, length);
+    pending.Append(text, length);
 }
 
 void ConsoleIOManager::Print(const std::string& text) {
@@ -179,7 +181,7 @@ void ConsoleIOManager::Print(double value) {
 }
 
 void ConsoleIOManager::NewLine() {
-    Write("\n", 1);
+    pending.Append('\n');
 }
 
 void ConsoleIOManager::Pause(int seconds) {
@@ -196,7 +198,8 @@ void ConsoleIOManager::Pause(int seconds) {
 
 void ConsoleIOManager::WaitForEnter() {
     Print("Premi <INVIO> per continuare.\n");
-    ReadNextLine();
+    std::string line;
+    ReadNextLine(line);
 }
 
 void ConsoleIOManager::Flush() {
@@ -204,8 +207,9 @@ void ConsoleIOManager::Flush() {
     if (standardOutput != nullptr && out.rdbuf() == standardOutput) {
         WriteStandardOutput();
     } else {
-        out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
-        pending.clear();
+        const std::string_view text = pending.View();
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        pending.Clear();
         out.flush();
     }
     if (!out) {
@@ -217,15 +221,15 @@ void ConsoleIOManager::Flush() {
 // call, without the stream buffer's copy and conversion. A failure marks the stream bad, as
 // the stream itself would.
 void ConsoleIOManager::WriteStandardOutput() {
+    const std::string_view text = pending.View();
     std::size_t written = 0;
-    while (written < pending.size() && out) {
-        const ssize_t result =
-            ::write(STDOUT_FILENO, pending.data() + written, pending.size() - written);
+    while (written < text.size() && out) {
+        const ssize_t result = ::write(STDOUT_FILENO, text.data() + written, text.size() - written);
         if (result > 0) {
             written += static_cast<std::size_t>(result);
         } else if (result < 0 && errno != EINTR) {
             out.setstate(std::ios::badbit);
         }
     }
-    pending.clear();
+    pending.Clear();
 }

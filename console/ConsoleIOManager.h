@@ -6,10 +6,13 @@
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/IOManager.h"
 #include "console/PauseClock.h"
+#include "util/InputUtils.h"
+#include "util/TextBuffer.h"
 
 // The text console: reads whole lines from an input stream and writes to an output stream,
 // standard input and output unless told otherwise. Every read consumes whole lines: a line
@@ -47,29 +50,31 @@ public:
     void Flush() override;
 
 protected:
-    // Reads the next line, keeping at most Ludo::MAX_KEPT_LINE_LENGTH characters of it; every
-    // read calls it after Flush, so the player has seen everything printed. Throws InputEnded
-    // when there is no line.
-    virtual std::string NextLine();
+    // Reads the next line into `line`, keeping at most Ludo::MAX_KEPT_LINE_LENGTH characters of
+    // it; every read calls it after Flush, so the player has seen everything printed. Throws
+    // InputEnded when there is no line.
+    virtual void NextLine(std::string& line);
     // Printed text that has not reached the output stream yet.
-    const std::string& PendingOutput() const { return pending; }
+    std::string_view PendingOutput() const { return pending.View(); }
 
 private:
     template <typename Number>
     void ReadNumber(Number& value);
     // Prompts and reads until a line is not empty.
-    std::string PromptedLine();
+    void PromptedLine(std::string& line);
     void Write(const char* text, std::size_t length);
     // Flush, then NextLine.
-    std::string ReadNextLine();
+    void ReadNextLine(std::string& line);
     // Writes `pending` straight to standard output; a failure marks `out` bad.
     void WriteStandardOutput();
 
     std::istream& in;
     std::ostream& out;
     std::unique_ptr<PauseClock> clock;
-    std::string pending;
+    Ludo::TextBuffer pending;
     // The stream buffer of standard output when this console owns it, else null.
     std::streambuf* standardOutput = nullptr;
+    // Standard input, read straight from its descriptor when this console owns it.
+    std::unique_ptr<Ludo::DescriptorLineReader> standardInput;
     unsigned long readCount = 0;
 };

@@ -15,11 +15,11 @@ void ScriptedIOManager::Pause(int seconds) {
     pauses.push_back(seconds);
 }
 
-std::string ScriptedIOManager::NextLine() {
+void ScriptedIOManager::NextLine(std::string& line) {
     if (pending.empty()) {
         throw InputEnded();
     }
-    std::string line = std::move(pending.front());
+    line = std::move(pending.front());
     pending.pop_front();
     // Kept as the real console keeps it, so that names too long for a path show as such.
     if (line.size() > Ludo::MAX_KEPT_LINE_LENGTH) {
@@ -27,5 +27,4 @@ std::string ScriptedIOManager::NextLine() {
     }
     readMarks.push_back(static_cast<std::size_t>(output.tellp()));
     linesRead.push_back(line);
-    return line;
 }

@@ -28,7 +28,7 @@ public:
     void AddLine(const std::string& line);
 
     // Everything printed so far.
-    std::string Output() const { return output.str() + PendingOutput(); }
+    std::string Output() const { return output.str() + std::string(PendingOutput()); }
     // For each line read, the length Output() had when it was read: what was printed between
     // two such marks is the reply to the earlier line.
     const std::vector<std::size_t>& ReadMarks() const { return readMarks; }
@@ -40,7 +40,7 @@ public:
     void Pause(int seconds) override;
 
 protected:
-    std::string NextLine() override;
+    void NextLine(std::string& line) override;
 
 private:
     std::deque<std::string> pending;

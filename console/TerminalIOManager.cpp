@@ -51,8 +51,7 @@ void TerminalIOManager::ReadCommand(std::string& line) {
     readingCommand = false;
 }
 
-std::string TerminalIOManager::NextLine() {
-    std::string line;
+void TerminalIOManager::NextLine(std::string& line) {
     if (editor) {
         Flush();
         if (!editor->Read(wrapper.CurrentLine(), readingCommand, line)) {
@@ -62,13 +61,12 @@ std::string TerminalIOManager::NextLine() {
             line.resize(Ludo::MAX_KEPT_LINE_LENGTH);
         }
     } else {
-        line = ConsoleIOManager::NextLine();
+        ConsoleIOManager::NextLine(line);
     }
     if (inputIsTerminal) {
         // The Enter key that ended the line took the cursor to the start of the next one.
         wrapper.StartLine();
     }
-    return line;
 }
 
 std::unique_ptr<IOManager> MakeStandardConsole() {

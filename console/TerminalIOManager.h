@@ -23,7 +23,7 @@ public:
     void ReadCommand(std::string& line) override;
 
 protected:
-    std::string NextLine() override;
+    void NextLine(std::string& line) override;
 
 private:
     std::streambuf* const terminal;

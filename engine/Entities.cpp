@@ -40,18 +40,27 @@ void ObEntityWithState::SetState(int stateId) {
         throw std::invalid_argument("Invalid State ID in SetState");
     }
     currentState = stateId;
+    FindCurrent();
 }
 
 void ObEntityWithState::AddState(const ObState& state) {
     states.Add(state.GetID(), state);
+    FindCurrent();
+}
+
+void ObEntityWithState::FindCurrent() {
+    current = 0;
+    for (auto entry = states.begin(); entry->first != currentState; ++entry) {
+        ++current;
+    }
 }
 
 const std::string& ObEntityWithState::GetShortText() const {
-    return states.Get(currentState).GetShortText();
+    return (states.begin() + current)->second.GetShortText();
 }
 
 const std::string& ObEntityWithState::GetLongText() const {
-    return states.Get(currentState).GetLongText();
+    return (states.begin() + current)->second.GetLongText();
 }
 
 ObLocation::ObLocation(int id, const std::string& shortText, const std::string& longText, int north,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -59,8 +60,13 @@ public:
     const std::string& GetLongText() const;
 
 private:
+    // Finds where the current state is among the states, so that its texts, read every turn,
+    // take no search.
+    void FindCurrent();
+
     IntegerMap<ObState> states;
     int currentState;
+    std::size_t current = 0;
 };
 
 class ObLocation : public ObEntityWithState {

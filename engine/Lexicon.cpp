@@ -1,7 +1,5 @@
 #include "engine/Lexicon.h"
 
-#include <utility>
-
 std::uint32_t Lexicon::HashOf(const std::string& word) {
     std::uint32_t hash = EMPTY_HASH;
     for (const char c : word) {
@@ -11,37 +9,46 @@ std::uint32_t Lexicon::HashOf(const std::string& word) {
 }
 
 WordInfo& Lexicon::Entry(const std::string& word) {
-    // Kept at most half full, so that a lookup seldom probes more than one slot.
-    if (2 * (count + 1) > slots.size()) {
-        Grow();
-    }
     const std::uint32_t hash = HashOf(word);
     const std::size_t mask = slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         Slot& slot = slots[i];
-        if (!slot.used) {
-            slot.used = true;
-            slot.hash = hash;
-            slot.word = word;
-            ++count;
-            return slot.info;
+        if (slot.length == 0) {
+            break;
         }
-        if (slot.hash == hash && slot.word == word) {
+        if (slot.hash == hash && words.compare(slot.offset, slot.length, word) == 0) {
             return slot.info;
         }
     }
+    // Kept at most half full, so that a lookup seldom probes more than one slot.
+    if (2 * (count + 1) > slots.size()) {
+        Grow();
+    }
+    const std::size_t newMask = slots.size() - 1;
+    std::size_t i = hash & newMask;
+    while (slots[i].length != 0) {
+        i = (i + 1) & newMask;
+    }
+    Slot& slot = slots[i];
+    slot.hash = hash;
+    slot.length = static_cast<std::uint32_t>(word.size());
+    slot.offset = words.size();
+    words += word;
+    ++count;
+    return slot.info;
 }
 
 const WordInfo* Lexicon::Find(const char* text, std::size_t length, std::uint32_t hash) const {
     const std::size_t mask = slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         const Slot& slot = slots[i];
-        if (!slot.used) {
+        if (slot.length == 0) {
             return nullptr;
         }
-        if (slot.hash == hash && slot.word.size() == length) {
+        if (slot.hash == hash && slot.length == length) {
+            const char* const word = words.data() + slot.offset;
             std::size_t same = 0;
-            while (same < length && UpperOf(text[same]) == slot.word[same]) {
+            while (same < length && text[same] == word[same]) {
                 ++same;
             }
             if (same == length) {
@@ -55,14 +62,14 @@ void Lexicon::Grow() {
     std::vector<Slot> old(slots.size() * 2);
     old.swap(slots);
     const std::size_t mask = slots.size() - 1;
-    for (Slot& slot : old) {
-        if (!slot.used) {
+    for (const Slot& slot : old) {
+        if (slot.length == 0) {
             continue;
         }
         std::size_t i = slot.hash & mask;
-        while (slots[i].used) {
+        while (slots[i].length != 0) {
             i = (i + 1) & mask;
         }
-        slots[i] = std::move(slot);
+        slots[i] = slot;
     }
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Entities.h"
+
 // What the parser knows of one word, all found with a single lookup.
 struct WordInfo {
     // What the engine itself makes of a word that is no term of the game's.
@@ -17,26 +19,27 @@ struct WordInfo {
         STAIRS = 32,    // the stairs, skipped after going up or down
     };
 
-    int term = 0;  // the term the word belongs to, or 0
+    int term = 0;                      // the term the word belongs to, or 0
+    const ObObject* object = nullptr;  // the object the term names, if any
     std::uint8_t roles = 0;
     int scenery = -1;  // the first of the word's scenery places, or -1
 };
 
 // The words of a game, upper-case, each with what the parser makes of it: an open-addressing
 // hash table built once at start-up and read on every word typed. A word is looked up by the
-// characters typed, in any case, with the hash the parser computes while it reads them.
+// characters typed, upper-cased, with the hash the parser computes while it reads them.
 class Lexicon {
 public:
     static constexpr std::uint32_t EMPTY_HASH = 2166136261u;
-    // The hash of a word after one more character, which the lookup upper-cases itself.
+    // The hash of a word after one more character.
     static std::uint32_t NextHash(std::uint32_t hash, char c) {
-        return (hash ^ static_cast<unsigned char>(UpperOf(c))) * 16777619u;
+        return (hash ^ static_cast<unsigned char>(c)) * 16777619u;
     }
     static std::uint32_t HashOf(const std::string& word);
 
-    // The entry of `word` (upper-case), added empty if it is new.
+    // The entry of `word` (upper-case, not empty), added empty if it is new.
     WordInfo& Entry(const std::string& word);
-    // The entry of the `length` characters at `text`, in any case, whose hash is `hash`; null
+    // The entry of the `length` upper-case characters at `text`, whose hash is `hash`; null
     // when the word is unknown.
     const WordInfo* Find(const char* text, std::size_t length, std::uint32_t hash) const;
     const WordInfo* Find(const std::string& word) const {
@@ -44,16 +47,17 @@ public:
     }
 
 private:
+    // A word is the `length` characters at `offset` of `words`; a slot of length 0 is free.
     struct Slot {
         std::uint32_t hash = 0;
-        bool used = false;
-        std::string word;
+        std::uint32_t length = 0;
+        std::size_t offset = 0;
         WordInfo info;
     };
 
-    static char UpperOf(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
     void Grow();
 
     std::vector<Slot> slots = std::vector<Slot>(64);
+    std::string words;
     std::size_t count = 0;
 };

@@ -7,6 +7,12 @@
 #include "console/TerminalIOManager.h"
 #include "util/Conversion.h"
 
+namespace {
+
+const std::string WHAT_TO_DO = "\nCosa devo fare?\n";
+
+}  // namespace
+
 OrbisGame::OrbisGame(std::unique_ptr<IOManager> io) : io(std::move(io)) {
     if (!this->io) {
         this->io = MakeStandardConsole();
@@ -86,14 +92,12 @@ void OrbisGame::PlayTurn() {
         DropRestOfLine();
         return;
     }
-    // The description and the objects in view are printed as one text, built in a reused buffer.
-    turnText.assign(1, '\n');
-    DescribeLocation(turnText);
-    turnText += '\n';
-    AppendObjectsHere(turnText);
-    io->Print(turnText);
+    io->NewLine();
+    DescribeLocation();
+    io->NewLine();
+    ListObjectsHere();
     AfterDescription();
-    io->Print("\nCosa devo fare?\n");
+    io->Print(WHAT_TO_DO);
     if (FindNextCommand()) {
         io->EchoCommand(NextCommandText());
     } else {
@@ -106,10 +110,10 @@ void OrbisGame::PlayTurn() {
     }
 }
 
-void OrbisGame::DescribeLocation(std::string& text) {
+void OrbisGame::DescribeLocation() {
     ObLocation& here = GetLocationHere();
     const std::string& longText = here.GetLongText();
-    text += here.IsVisited() || longText.empty() ? here.GetShortText() : longText;
+    io->Print(here.IsVisited() || longText.empty() ? here.GetShortText() : longText);
     here.SetVisited();
 }
 
@@ -130,6 +134,8 @@ void OrbisGame::TickTimers() {
 void OrbisGame::SetUpWorld() {
     WorldTables tables(terms, ignorableWords, locations, objects, ints, strings, timers, scenery);
     BuildWorld(tables);
+    // Locations added while the world was built may have moved the one looked up meanwhile.
+    here = nullptr;
     BuildLexicon();
     StoreInitialState();
     PrepareUndo();
@@ -144,6 +150,14 @@ void OrbisGame::StoreInitialState() {
 void OrbisGame::RestoreInitialState() {
     std::istringstream in(initialState);
     ReadState(in);
+}
+
+ObLocation& OrbisGame::GetLocationHere() {
+    if (here == nullptr || hereId != currentLocation) {
+        here = &locations.Get(currentLocation);
+        hereId = currentLocation;
+    }
+    return *here;
 }
 
 void OrbisGame::MoveTo(int location) {

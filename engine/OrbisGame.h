@@ -43,7 +43,7 @@ public:
 
     IOManager* GetIO() { return io.get(); }
     // The location the player is in. Throws std::invalid_argument if none is set.
-    ObLocation& GetLocationHere() { return locations.Get(currentLocation); }
+    ObLocation& GetLocationHere();
     int GetCurrentLocation() const { return currentLocation; }
     // Lookups that throw std::invalid_argument for an id the world does not hold.
     ObObject& GetObject(int id) { return objects.Get(id); }
@@ -144,19 +144,20 @@ private:
     // Plays games until the run is over; returns when the program should end.
     void PlayGames();
     void PlayTurn();
-    // Appends the description of the player's location to `text`, and marks it visited.
-    void DescribeLocation(std::string& text);
-    // Appends a line for each object in the player's location to `text`.
-    void AppendObjectsHere(std::string& text) const;
+    // Prints the description of the player's location, and marks it visited.
+    void DescribeLocation();
     // Reads the command that begins at `position` of `text` into commandTerms, up to the end
     // of the text or of the command (a full stop, comma or semicolon, or POI), and moves
     // `position` past it. Says what it found; when refusing, it has said why.
-    Parsed ParseCommand(const std::string& text, std::size_t& position);
+    // Its words are upper-cased in place.
+    Parsed ParseCommand(std::string& text, std::size_t& position);
     // The term of a verb with an object pronoun attached (PRENDILO, ESAMINARLA), or 0.
     int PronounVerb(const char* word, std::size_t length) const;
     // The term of a scenery word of the player's location, or 0.
     int SceneryHere(const WordInfo& word) const;
     bool InView(const ObObject& object) const;
+    // Whether the objects and scenery of commandTerms are all in view; if not, says so.
+    bool StillInView();
     // Runs the next command of the typed line; false when the rest of the line must not follow.
     bool RunTypedCommand();
     // Runs a parsed command as one turn; false when the rest of the line must not follow.
@@ -211,9 +212,10 @@ private:
     std::size_t commandEnd = 0;
     std::size_t unknownBegin = 0;
     std::size_t unknownEnd = 0;
-    // The last command understood, for ANCORA; the last refused for an unknown word, with where
-    // that word lies in it, for OOPS.
-    std::string lastCommand;
+    // The last command understood, for ANCORA, as parsed then; the last refused for an unknown
+    // word, with where that word lies in it, for OOPS.
+    Parsed lastParsed = Parsed::Nothing;
+    std::vector<int> lastTerms;
     std::string refusedCommand;
     std::size_t refusedWordBegin = 0;
     std::size_t refusedWordEnd = 0;
@@ -225,10 +227,19 @@ private:
     bool separatorWord = false;
     // Cleared when no action answers the command.
     bool commandAnswered = true;
-    std::string turnText;
+    // The line that lists each object, in the order of `objects`, made for the state it shows:
+    // an object's name changes only with its state, so its line is made once per state seen.
+    struct ObjectLine {
+        int state = 0;
+        std::string text;
+    };
+    std::vector<ObjectLine> objectLines;
     std::unique_ptr<IOManager> io;
     int currentLocation = 0;
     int previousLocation = 0;
+    // The location last looked up by GetLocationHere; the table holds still once built.
+    ObLocation* here = nullptr;
+    int hereId = 0;
     bool advanceTimers = true;
     // Cleared by a command that lets time pass without being a move: a declined quit or restart.
     bool turnIsMove = true;

@@ -39,37 +39,39 @@ constexpr std::size_t SEPARATOR_WORD_LENGTH = sizeof SEPARATOR_WORD - 1;
 // Stands in the command for TUTTO until the turn deals with it.
 constexpr int ALL_OBJECTS = -6;
 
-enum CharClass : unsigned char { BLANK, WORD, SEPARATOR };
+// What the scanner makes of each byte: a letter or digit is a word's character, given in upper
+// case; anything else is a blank, except the punctuation that ends a command.
+constexpr char BLANK = 0;
+constexpr char SEPARATOR = 1;
 
-struct CharClasses {
-    CharClass of[256];
+struct CharCodes {
+    char of[256];
 };
-constexpr CharClasses MakeCharClasses() {
-    CharClasses table{};
+constexpr CharCodes MakeCharCodes() {
+    CharCodes table{};
     for (int c = 0; c < 256; ++c) {
-        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool upper = c >= 'A' && c <= 'Z';
         const bool digit = c >= '0' && c <= '9';
-        table.of[c] = letter || digit ? WORD : BLANK;
+        table.of[c] = upper || digit ? static_cast<char>(c) : BLANK;
+        if (c >= 'a' && c <= 'z') {
+            table.of[c] = static_cast<char>(c - 'a' + 'A');
+        }
     }
     table.of[static_cast<unsigned char>('.')] = SEPARATOR;
     table.of[static_cast<unsigned char>(',')] = SEPARATOR;
     table.of[static_cast<unsigned char>(';')] = SEPARATOR;
     return table;
 }
-constexpr CharClasses CHAR_CLASSES = MakeCharClasses();
+constexpr CharCodes CHAR_CODES = MakeCharCodes();
 
-CharClass ClassOf(char c) {
-    return CHAR_CLASSES.of[static_cast<unsigned char>(c)];
-}
-
-char UpperOf(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+char CodeOf(char c) {
+    return CHAR_CODES.of[static_cast<unsigned char>(c)];
 }
 
 std::string UpperWord(const char* text, std::size_t length) {
     std::string word(text, length);
     for (char& c : word) {
-        c = UpperOf(c);
+        c = CodeOf(c);
     }
     return word;
 }
@@ -81,34 +83,41 @@ struct Word {
     std::uint32_t hash = 0;
 };
 
-// Reads the words of one command of a typed line, in one pass, hashing them as it goes.
+// Reads the words of one command of a typed line, in one pass, hashing them as it goes. Given
+// a line it may change, it upper-cases each word in place, as the lexicon compares words.
 class CommandScanner {
 public:
+    CommandScanner(std::string& line, std::size_t position, bool separatorWord)
+        : CommandScanner(line.data(), line.size(), position, separatorWord) {
+        upperInPlace = true;
+    }
     CommandScanner(const std::string& line, std::size_t position, bool separatorWord)
-        : line(line),
-          at(line.data() + std::min(position, line.size())),
-          end(line.data() + line.size()),
-          separatorWord(separatorWord) {}
+        : CommandScanner(const_cast<char*>(line.data()), line.size(), position, separatorWord) {}
 
     // The next word of the command; false at its end, which is then passed, and from then on.
     bool Next(Word& word) {
         if (ended) {
             return false;
         }
-        while (at != end && ClassOf(*at) == BLANK) {
+        char code = BLANK;
+        while (at != end && (code = CodeOf(*at)) == BLANK) {
             ++at;
         }
-        if (at == end || ClassOf(*at) == SEPARATOR) {
+        if (at == end || code == SEPARATOR) {
             at += at == end ? 0 : 1;
             ended = true;
             return false;
         }
         word.text = at;
-        word.hash = Lexicon::EMPTY_HASH;
-        while (at != end && ClassOf(*at) == WORD) {
-            word.hash = Lexicon::NextHash(word.hash, *at);
+        std::uint32_t hash = Lexicon::EMPTY_HASH;
+        do {
+            if (upperInPlace) {
+                *at = code;
+            }
+            hash = Lexicon::NextHash(hash, code);
             ++at;
-        }
+        } while (at != end && (code = CodeOf(*at)) > SEPARATOR);
+        word.hash = hash;
         word.length = static_cast<std::size_t>(at - word.text);
         if (separatorWord && IsSeparatorWord(word)) {
             ended = true;
@@ -132,27 +141,34 @@ public:
     // Where the words read so far lie in the line.
     std::size_t FirstWordBegin() const { return first == nullptr ? Position() : Offset(first); }
     std::size_t LastWordEnd() const { return last == nullptr ? Position() : Offset(last); }
-    std::size_t Offset(const char* c) const { return static_cast<std::size_t>(c - line.data()); }
+    std::size_t Offset(const char* c) const { return static_cast<std::size_t>(c - line); }
 
 private:
+    CommandScanner(char* line, std::size_t size, std::size_t position, bool separatorWord)
+        : line(line),
+          at(line + std::min(position, size)),
+          end(line + size),
+          separatorWord(separatorWord) {}
+
     static bool IsSeparatorWord(const Word& word) {
         if (word.length != SEPARATOR_WORD_LENGTH) {
             return false;
         }
         for (std::size_t i = 0; i < word.length; ++i) {
-            if (UpperOf(word.text[i]) != SEPARATOR_WORD[i]) {
+            if (CodeOf(word.text[i]) != SEPARATOR_WORD[i]) {
                 return false;
             }
         }
         return true;
     }
 
-    const std::string& line;
-    const char* at;
-    const char* end;
+    char* line;
+    char* at;
+    char* end;
     const char* first = nullptr;
     const char* last = nullptr;
     bool separatorWord;
+    bool upperInPlace = false;
     bool ended = false;
 };
 
@@ -170,6 +186,8 @@ void OrbisGame::BuildLexicon() {
                 throw std::invalid_argument("Item already present in StringMap");
             }
             info.term = entry.first;
+            // No object is added once the world is built, so the pointer lasts.
+            info.object = objects.Find(entry.first);
         }
     }
     for (const auto& word : ignorableWords) {
@@ -214,17 +232,17 @@ bool OrbisGame::InView(const ObObject& object) const {
 
 int OrbisGame::PronounVerb(const char* word, std::size_t length) const {
     // A verb of three letters at least, then LO, LA, LI or LE.
-    if (length < 5 || UpperOf(word[length - 2]) != 'L') {
+    if (length < 5 || CodeOf(word[length - 2]) != 'L') {
         return 0;
     }
-    const char vowel = UpperOf(word[length - 1]);
+    const char vowel = CodeOf(word[length - 1]);
     if (vowel != 'O' && vowel != 'A' && vowel != 'I' && vowel != 'E') {
         return 0;
     }
     std::string verb = UpperWord(word, length - 2);
     const auto termOf = [this](const std::string& candidate) {
         const WordInfo* const info = lexicon.Find(candidate);
-        return info == nullptr || objects.Contains(info->term) ? 0 : info->term;
+        return info == nullptr || info->object != nullptr ? 0 : info->term;
     };
     if (const int term = termOf(verb)) {
         return term;
@@ -245,7 +263,7 @@ int OrbisGame::PronounVerb(const char* word, std::size_t length) const {
     return termOf(verb);
 }
 
-OrbisGame::Parsed OrbisGame::ParseCommand(const std::string& text, std::size_t& position) {
+OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& position) {
     commandTerms.clear();
     unknownBegin = unknownEnd = 0;
     CommandScanner scanner(text, position, separatorWord);
@@ -320,7 +338,7 @@ OrbisGame::Parsed OrbisGame::ParseCommand(const std::string& text, std::size_t& 
         if ((info->roles & WordInfo::IGNORABLE) != 0) {
             continue;
         }
-        const ObObject* const object = info->term != 0 ? objects.Find(info->term) : nullptr;
+        const ObObject* const object = info->object;
         if (object != nullptr && InView(*object)) {
             // Two words of one object, as in L'ARMADIO DELLA DISPENSA, name it once.
             if (std::find(commandTerms.begin() + 1, commandTerms.end(), info->term) ==
@@ -376,8 +394,10 @@ OrbisGame::Parsed OrbisGame::ParseCommand(const std::string& text, std::size_t& 
 }
 
 bool OrbisGame::FindNextCommand() {
-    while (nextCommand < typedLine.size()) {
-        CommandScanner scanner(typedLine, nextCommand, separatorWord);
+    // Only looked at: the command is shown as typed before it is parsed.
+    const std::string& line = typedLine;
+    while (nextCommand < line.size()) {
+        CommandScanner scanner(line, nextCommand, separatorWord);
         Word word;
         if (scanner.Next(word)) {
             nextCommand = scanner.Offset(word.text);
@@ -396,11 +416,31 @@ std::string OrbisGame::NextCommandText() const {
 }
 
 bool OrbisGame::IsUndoCommand(const std::string& line) const {
-    CommandScanner scanner(line, 0, separatorWord);
+    std::string words = line;
+    CommandScanner scanner(words, 0, separatorWord);
     Word word;
     if (!undoAvailable || !scanner.Next(word)) {
         return false;
     }
     const WordInfo* const info = lexicon.Find(word.text, word.length, word.hash);
     return info != nullptr && (info->roles & WordInfo::UNDO) != 0;
+}
+
+bool OrbisGame::StillInView() {
+    for (std::size_t i = 1; i < commandTerms.size(); ++i) {
+        const int* const term = &commandTerms[i];
+        const ObObject* const object = objects.Find(*term);
+        if (object != nullptr && !InView(*object)) {
+            io->Print(terms.Get(*term).GetWords().front() + "? Qui non ne vedo.\n");
+            return false;
+        }
+        if (IsSceneryTerm(*term)) {
+            const ObScenery& place = scenery[static_cast<std::size_t>(SCENERY_TERM - *term)];
+            if (place.location != currentLocation) {
+                io->Print(place.words.front() + "? Qui non ne vedo.\n");
+                return false;
+            }
+        }
+    }
+    return true;
 }

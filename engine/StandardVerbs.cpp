@@ -27,16 +27,20 @@ void OrbisGame::Move(int target) {
 }
 
 void OrbisGame::ListObjectsHere() {
-    std::string list;
-    AppendObjectsHere(list);
-    io->Print(list);
-}
-
-void OrbisGame::AppendObjectsHere(std::string& text) const {
+    if (objectLines.size() != objects.size()) {
+        objectLines.assign(objects.size(), ObjectLine{});
+    }
+    auto line = objectLines.begin();
     for (const auto& entry : objects) {
-        if (entry.second.GetLocation() == currentLocation) {
-            text.append("Vedo ").append(entry.second.GetShortText()).append(".\n");
+        const ObObject& object = entry.second;
+        if (object.GetLocation() == currentLocation) {
+            if (line->state != object.GetState()) {
+                line->state = object.GetState();
+                line->text.assign("Vedo ").append(object.GetShortText()).append(".\n");
+            }
+            io->Print(line->text);
         }
+        ++line;
     }
 }
 

@@ -18,7 +18,7 @@ const char* const NOTHING_TO_DROP = "Non hai niente da lasciare.\n";
 
 void OrbisGame::ForgetCommands() {
     nextCommand = typedLine.size();
-    lastCommand.clear();
+    lastParsed = Parsed::Nothing;
     refusedCommand.clear();
     referent = 0;
 }
@@ -35,15 +35,18 @@ bool OrbisGame::RunTypedCommand() {
     Parsed parsed = ParseCommand(typedLine, position);
     nextCommand = position;
     switch (parsed) {
-        case Parsed::Repeat: {
-            if (lastCommand.empty()) {
+        case Parsed::Repeat:
+            if (lastParsed == Parsed::Nothing) {
                 io->Print(NOTHING_TO_REPEAT);
                 return false;
             }
-            std::size_t start = 0;
-            parsed = ParseCommand(lastCommand, start);
+            // What the player named then may be out of view by now.
+            parsed = lastParsed;
+            commandTerms = lastTerms;
+            if (!StillInView()) {
+                return false;
+            }
             break;
-        }
         case Parsed::Correct: {
             const std::string correction =
                 typedLine.substr(commandBegin, commandEnd - commandBegin);
@@ -70,13 +73,14 @@ bool OrbisGame::RunTypedCommand() {
             if (parsed != Parsed::Command && parsed != Parsed::All) {
                 return false;
             }
-            lastCommand = mended;
+            lastParsed = parsed;
+            lastTerms = commandTerms;
             break;
         }
         case Parsed::Refused:
             refusedCommand.clear();
             if (unknownEnd > unknownBegin) {
-                refusedCommand = typedLine.substr(commandBegin, commandEnd - commandBegin);
+                refusedCommand.assign(typedLine, commandBegin, commandEnd - commandBegin);
                 refusedWordBegin = unknownBegin - commandBegin;
                 refusedWordEnd = unknownEnd - commandBegin;
             }
@@ -84,7 +88,8 @@ bool OrbisGame::RunTypedCommand() {
         case Parsed::Command:
         case Parsed::All:
         case Parsed::Undo:
-            lastCommand = typedLine.substr(commandBegin, commandEnd - commandBegin);
+            lastParsed = parsed;
+            lastTerms = commandTerms;
             refusedCommand.clear();
             break;
         case Parsed::Nothing:

@@ -13,11 +13,11 @@ void FuzzConsole::AskFileName(std::string& name, bool forLoading) {
     }
 }
 
-std::string FuzzConsole::NextLine() {
+void FuzzConsole::NextLine(std::string& line) {
     if (beforeRead) {
         beforeRead();
     }
-    return ScriptedIOManager::NextLine();
+    ScriptedIOManager::NextLine(line);
 }
 
 std::string FileNameFor(const std::string& typed) {

@@ -19,7 +19,7 @@ public:
     void AskFileName(std::string& name, bool forLoading) override;
 
 protected:
-    std::string NextLine() override;
+    void NextLine(std::string& line) override;
 };
 
 // The file in the current directory that a name typed at the file name prompt stands for.

@@ -1,5 +1,11 @@
 #include "util/InputUtils.h"
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 namespace Ludo {
@@ -38,6 +44,49 @@ bool GetLine(std::istream& in, std::string& line, std::size_t maxLength) {
             line.push_back(static_cast<char>(c));
         }
     }
+}
+
+bool DescriptorLineReader::GetLine(std::string& line, std::size_t maxLength) {
+    line.clear();
+    for (bool readAny = false;; readAny = true) {
+        if (start == end && !Fill()) {
+            // A final line without a line break is still a line; the next call reports the end.
+            return readAny;
+        }
+        const char* const from = block + start;
+        const std::size_t available = end - start;
+        const auto* const lineBreak = static_cast<const char*>(std::memchr(from, '\n', available));
+        const std::size_t length =
+            lineBreak == nullptr ? available : static_cast<std::size_t>(lineBreak - from);
+        line.append(from, std::min(length, maxLength - std::min(maxLength, line.size())));
+        start += length;
+        if (lineBreak != nullptr) {
+            ++start;
+            return true;
+        }
+    }
+}
+
+bool DescriptorLineReader::Fill() {
+    while (!ended) {
+        const ssize_t count = ::read(descriptor, block, sizeof block);
+        if (count > 0) {
+            start = 0;
+            end = static_cast<std::size_t>(count);
+            return true;
+        }
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd ready{descriptor, POLLIN, 0};
+            if (::poll(&ready, 1, -1) >= 0 || errno == EINTR) {
+                continue;
+            }
+        }
+        ended = true;
+    }
+    return false;
 }
 
 }  // namespace Ludo

@@ -33,4 +33,27 @@ void ResetInput(std::istream& in);
 // pass a longer `maxLength` for their text lines.
 bool GetLine(std::istream& in, std::string& line, std::size_t maxLength = MAX_LINE_LENGTH);
 
+// Reads lines as GetLine does, straight from a file descriptor through a block of its own,
+// where a stream costs several times more for each short line typed. The descriptor stays
+// open and must not be read by anything else meanwhile. A read error ends the input as its end
+// does; a descriptor with nothing to read yet is waited for, even a non-blocking one.
+class DescriptorLineReader {
+public:
+    explicit DescriptorLineReader(int descriptor) : descriptor(descriptor) {}
+    DescriptorLineReader(const DescriptorLineReader&) = delete;
+    DescriptorLineReader& operator=(const DescriptorLineReader&) = delete;
+
+    bool GetLine(std::string& line, std::size_t maxLength = MAX_LINE_LENGTH);
+
+private:
+    // Refills the block; false once the input has ended.
+    bool Fill();
+
+    int descriptor;
+    char block[4096];
+    std::size_t start = 0;
+    std::size_t end = 0;
+    bool ended = false;
+};
+
 }  // namespace Ludo

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 namespace Ludo {
 
@@ -112,8 +114,23 @@ void CleanText(const std::string& in, std::string& out) {
 }
 
 bool IsPlainAscii(const std::string& text) {
-    for (const char c : text) {
-        if (c == '\x1b' || static_cast<unsigned char>(c) > 127) {
+    // Eight bytes at a time: a byte above 127 has its top bit set, and an escape character
+    // turns into a zero byte when XORed with a word of escape characters.
+    constexpr std::uint64_t ONES = 0x0101010101010101u;
+    constexpr std::uint64_t TOPS = 0x8080808080808080u;
+    constexpr std::uint64_t ESCAPES = 0x1b * ONES;
+    const char* c = text.data();
+    const char* const end = c + text.size();
+    for (; end - c >= 8; c += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, c, sizeof word);
+        const std::uint64_t escapes = word ^ ESCAPES;
+        if (((word | ((escapes - ONES) & ~escapes)) & TOPS) != 0) {
+            return false;
+        }
+    }
+    for (; c != end; ++c) {
+        if (*c == '\x1b' || static_cast<unsigned char>(*c) > 127) {
             return false;
         }
     }

@@ -44,16 +44,15 @@ void WebIOManager::ShowOutput() {
     }
 }
 
-std::string WebIOManager::NextLine() {
+void WebIOManager::NextLine(std::string& line) {
     // Room for one character of UTF-8 beyond what is kept, so that a longer line is cut here,
     // by bytes, exactly as the console cuts it, and a file name cut short is seen as such.
     char buffer[Ludo::MAX_KEPT_LINE_LENGTH + 5];
     const int length = ReadPageLine(buffer, sizeof buffer, readingCommand);
-    std::string line(buffer, static_cast<std::size_t>(length));
+    line.assign(buffer, static_cast<std::size_t>(length));
     if (line.size() > Ludo::MAX_KEPT_LINE_LENGTH) {
         line.resize(Ludo::MAX_KEPT_LINE_LENGTH);
     }
-    return line;
 }
 
 void WebIOManager::ReadCommand(std::string& line) {

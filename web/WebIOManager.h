@@ -33,7 +33,7 @@ public:
     void Flush() override;
 
 protected:
-    std::string NextLine() override;
+    void NextLine(std::string& line) override;
 
 private:
     // Hands everything printed so far to the page.
