@@ -124,7 +124,7 @@ row() {
     printf '%-44s %12s %12s %12s %8s  %s\n' "$name" "$shown" "$target" "$floor" "$ratio" "$verdict"
 }
 per_command() { awk -v a="$1" -v b="$2" 'BEGIN { print (a - b) / 999 }'; }
-row "instructions per command" "$(per_command "$game_1000" "$game_1")" 3000 \
+row "instructions per command" "$(per_command "$game_1000" "$game_1")" 2000 \
     "$(per_command "$echo_1000" "$echo_1")" 0
 row "start-up, 1-command session (million instr.)" "$(awk -v a="$game_1" 'BEGIN { print a / 1e6 }')" \
     1.0 "$(awk -v a="$echo_1" 'BEGIN { print a / 1e6 }')" 3

@@ -160,10 +160,6 @@ void ConsoleIOManager::AskFileName(std::string& name, bool forLoading) {
     ReadNextLine(name);
 }
 
-void ConsoleIOManager::Write(const char* text, std::size_t length) {
-    pending.Append(text, length);
-}
-
 void ConsoleIOManager::Print(const std::string& text) {
     Write(text.data(), text.size());
 }

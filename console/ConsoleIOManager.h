@@ -62,7 +62,7 @@ private:
     void ReadNumber(Number& value);
     // Prompts and reads until a line is not empty.
     void PromptedLine(std::string& line);
-    void Write(const char* text, std::size_t length);
+    void Write(const char* text, std::size_t length) { pending.Append(text, length); }
     // Flush, then NextLine.
     void ReadNextLine(std::string& line);
     // Writes `pending` straight to standard output; a failure marks `out` bad.

@@ -82,11 +82,6 @@ ObObject::ObObject(int id, const std::string& name, const std::string& descripti
                    bool fixed, int kind)
     : ObEntityWithState(id, name, description), location(location), fixed(fixed), kind(kind) {}
 
-int ObTimer::Tick() {
-    value = value > 0 ? value - 1 : -1;
-    return value;
-}
-
 std::ostream& operator<<(std::ostream& out, const ObLocation& location) {
     Ludo::WriteNumberLine(out, {location.GetState(), location.IsVisited() ? 1 : 0});
     return out;

@@ -120,7 +120,10 @@ public:
     int Get() const { return value; }
     bool IsActive() const { return value > 0; }
     // Counts down by one, never below -1, and returns the new value.
-    int Tick();
+    int Tick() {
+        value = value > 0 ? value - 1 : -1;
+        return value;
+    }
 
 private:
     int value = -1;

@@ -38,23 +38,9 @@ WordInfo& Lexicon::Entry(const std::string& word) {
     return slot.info;
 }
 
-const WordInfo* Lexicon::Find(const char* text, std::size_t length, std::uint32_t hash) const {
-    const std::size_t mask = slots.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        const Slot& slot = slots[i];
-        if (slot.length == 0) {
-            return nullptr;
-        }
-        if (slot.hash == hash && slot.length == length) {
-            const char* const word = words.data() + slot.offset;
-            std::size_t same = 0;
-            while (same < length && text[same] == word[same]) {
-                ++same;
-            }
-            if (same == length) {
-                return &slot.info;
-            }
-        }
+void Lexicon::Reserve(std::size_t words) {
+    while (2 * words > slots.size()) {
+        Grow();
     }
 }
 

@@ -37,11 +37,32 @@ public:
     }
     static std::uint32_t HashOf(const std::string& word);
 
+    // Makes room for `words` words in all, so that adding them moves nothing.
+    void Reserve(std::size_t words);
     // The entry of `word` (upper-case, not empty), added empty if it is new.
     WordInfo& Entry(const std::string& word);
     // The entry of the `length` upper-case characters at `text`, whose hash is `hash`; null
     // when the word is unknown.
-    const WordInfo* Find(const char* text, std::size_t length, std::uint32_t hash) const;
+    // Inline: the parser calls it for every word typed.
+    const WordInfo* Find(const char* text, std::size_t length, std::uint32_t hash) const {
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots[i];
+            if (slot.length == 0) {
+                return nullptr;
+            }
+            if (slot.hash == hash && slot.length == length) {
+                const char* const word = words.data() + slot.offset;
+                std::size_t same = 0;
+                while (same < length && text[same] == word[same]) {
+                    ++same;
+                }
+                if (same == length) {
+                    return &slot.info;
+                }
+            }
+        }
+    }
     const WordInfo* Find(const std::string& word) const {
         return Find(word.data(), word.size(), HashOf(word));
     }

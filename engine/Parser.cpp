@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "engine/OrbisGame.h"
 #include "engine/StandardTerms.h"
@@ -83,16 +84,19 @@ struct Word {
     std::uint32_t hash = 0;
 };
 
-// Reads the words of one command of a typed line, in one pass, hashing them as it goes. Given
-// a line it may change, it upper-cases each word in place, as the lexicon compares words.
+// Reads the words of one command of a typed line, in one pass, hashing them as it goes. The
+// parser's scanner upper-cases each word in place, as the lexicon compares words; one that
+// only looks ahead leaves the line as it is.
+template <bool UpperInPlace>
 class CommandScanner {
 public:
-    CommandScanner(std::string& line, std::size_t position, bool separatorWord)
-        : CommandScanner(line.data(), line.size(), position, separatorWord) {
-        upperInPlace = true;
-    }
-    CommandScanner(const std::string& line, std::size_t position, bool separatorWord)
-        : CommandScanner(const_cast<char*>(line.data()), line.size(), position, separatorWord) {}
+    using Line = std::conditional_t<UpperInPlace, std::string, const std::string>;
+
+    CommandScanner(Line& line, std::size_t position, bool separatorWord)
+        : line(line.data()),
+          at(this->line + std::min(position, line.size())),
+          end(this->line + line.size()),
+          separatorWord(separatorWord) {}
 
     // The next word of the command; false at its end, which is then passed, and from then on.
     bool Next(Word& word) {
@@ -111,12 +115,13 @@ public:
         word.text = at;
         std::uint32_t hash = Lexicon::EMPTY_HASH;
         do {
-            if (upperInPlace) {
+            if constexpr (UpperInPlace) {
                 *at = code;
             }
             hash = Lexicon::NextHash(hash, code);
             ++at;
-        } while (at != end && (code = CodeOf(*at)) > SEPARATOR);
+            // The string's terminating null, a blank, ends the last word without a length test.
+        } while ((code = CodeOf(*at)) > SEPARATOR);
         word.hash = hash;
         word.length = static_cast<std::size_t>(at - word.text);
         if (separatorWord && IsSeparatorWord(word)) {
@@ -144,12 +149,6 @@ public:
     std::size_t Offset(const char* c) const { return static_cast<std::size_t>(c - line); }
 
 private:
-    CommandScanner(char* line, std::size_t size, std::size_t position, bool separatorWord)
-        : line(line),
-          at(line + std::min(position, size)),
-          end(line + size),
-          separatorWord(separatorWord) {}
-
     static bool IsSeparatorWord(const Word& word) {
         if (word.length != SEPARATOR_WORD_LENGTH) {
             return false;
@@ -162,13 +161,14 @@ private:
         return true;
     }
 
-    char* line;
-    char* at;
-    char* end;
+    using Text = std::conditional_t<UpperInPlace, char, const char>;
+
+    Text* line;
+    Text* at;
+    Text* end;
     const char* first = nullptr;
     const char* last = nullptr;
     bool separatorWord;
-    bool upperInPlace = false;
     bool ended = false;
 };
 
@@ -179,6 +179,15 @@ bool IsDirection(int term) {
 }  // namespace
 
 void OrbisGame::BuildLexicon() {
+    // Room for every word at once: the terms', the ignorable ones, the engine's and scenery's.
+    std::size_t words = ignorableWords.size() + 80;
+    for (const auto& entry : terms) {
+        words += entry.second.GetWords().size();
+    }
+    for (const ObScenery& place : scenery) {
+        words += place.words.size();
+    }
+    lexicon.Reserve(words);
     for (const auto& entry : terms) {
         for (const std::string& word : entry.second.GetWords()) {
             WordInfo& info = lexicon.Entry(word);
@@ -266,7 +275,7 @@ int OrbisGame::PronounVerb(const char* word, std::size_t length) const {
 OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& position) {
     commandTerms.clear();
     unknownBegin = unknownEnd = 0;
-    CommandScanner scanner(text, position, separatorWord);
+    CommandScanner<true> scanner(text, position, separatorWord);
     // Every way out passes the rest of the command and notes where it lay.
     const auto finish = [&](Parsed parsed) {
         scanner.SkipRest();
@@ -326,6 +335,8 @@ OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& positi
     }
 
     const int verb = commandTerms.front();
+    // The first object the command names, which a pronoun will stand for next.
+    int named = commandTerms.size() > 1 ? commandTerms[1] : 0;
     const bool climbing =
         standardVocabulary && (verb == StandardTerms::UP || verb == StandardTerms::DOWN);
     bool all = false;
@@ -345,6 +356,7 @@ OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& positi
                 commandTerms.end()) {
                 commandTerms.push_back(info->term);
             }
+            named = named == 0 ? info->term : named;
             continue;
         }
         if (const int place = info->scenery >= 0 ? SceneryHere(*info) : 0) {
@@ -384,11 +396,8 @@ OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& positi
         IsDirection(commandTerms[1])) {
         commandTerms.erase(commandTerms.begin());
     }
-    for (auto term = commandTerms.begin() + 1; term != commandTerms.end(); ++term) {
-        if (objects.Contains(*term)) {
-            referent = *term;
-            break;
-        }
+    if (named != 0) {
+        referent = named;
     }
     return finish(Parsed::Command);
 }
@@ -397,7 +406,7 @@ bool OrbisGame::FindNextCommand() {
     // Only looked at: the command is shown as typed before it is parsed.
     const std::string& line = typedLine;
     while (nextCommand < line.size()) {
-        CommandScanner scanner(line, nextCommand, separatorWord);
+        CommandScanner<false> scanner(line, nextCommand, separatorWord);
         Word word;
         if (scanner.Next(word)) {
             nextCommand = scanner.Offset(word.text);
@@ -409,7 +418,7 @@ bool OrbisGame::FindNextCommand() {
 }
 
 std::string OrbisGame::NextCommandText() const {
-    CommandScanner scanner(typedLine, nextCommand, separatorWord);
+    CommandScanner<false> scanner(typedLine, nextCommand, separatorWord);
     scanner.SkipRest();
     return typedLine.substr(scanner.FirstWordBegin(),
                             scanner.LastWordEnd() - scanner.FirstWordBegin());
@@ -417,7 +426,7 @@ std::string OrbisGame::NextCommandText() const {
 
 bool OrbisGame::IsUndoCommand(const std::string& line) const {
     std::string words = line;
-    CommandScanner scanner(words, 0, separatorWord);
+    CommandScanner<true> scanner(words, 0, separatorWord);
     Word word;
     if (!undoAvailable || !scanner.Next(word)) {
         return false;

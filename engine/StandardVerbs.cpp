@@ -58,11 +58,12 @@ void OrbisGame::LookAt() {
     if (AnswerScenery(true)) {
         return;
     }
-    if (!objects.Contains(commandTerms[1])) {
+    const ObObject* const object = objects.Find(commandTerms[1]);
+    if (object == nullptr) {
         io->Print("Non ho capito. Cosa vuoi guardare?!?\n");
         return;
     }
-    const std::string& text = objects.Get(commandTerms[1]).GetLongText();
+    const std::string& text = object->GetLongText();
     if (text.empty()) {
         io->Print("Non vedo niente di speciale.\n");
         return;
@@ -75,11 +76,12 @@ void OrbisGame::Take() {
     if (AnswerScenery(false)) {
         return;
     }
-    if (!objects.Contains(commandTerms[1])) {
+    ObObject* const found = objects.Find(commandTerms[1]);
+    if (found == nullptr) {
         io->Print("Non ho capito. Cosa vuoi prendere?!?\n");
         return;
     }
-    ObObject& object = objects.Get(commandTerms[1]);
+    ObObject& object = *found;
     if (object.GetLocation() == CARRIED) {
         io->Print("Ce l'hai gia'.\n");
     } else if (!object.IsFixed()) {
@@ -98,11 +100,12 @@ void OrbisGame::Drop() {
     if (AnswerScenery(false)) {
         return;
     }
-    if (!objects.Contains(commandTerms[1])) {
+    ObObject* const found = objects.Find(commandTerms[1]);
+    if (found == nullptr) {
         io->Print("Non ho capito. Cosa vuoi lasciare?!?\n");
         return;
     }
-    ObObject& object = objects.Get(commandTerms[1]);
+    ObObject& object = *found;
     if (object.GetLocation() != CARRIED) {
         io->Print("Non l'hai con te.\n");
         return;
@@ -127,11 +130,12 @@ void OrbisGame::TalkTo() {
     if (AnswerScenery(false)) {
         return;
     }
-    if (!objects.Contains(commandTerms[1])) {
+    const ObObject* const object = objects.Find(commandTerms[1]);
+    if (object == nullptr) {
         io->Print("Non ho capito. Con chi vuoi parlare?!?\n");
         return;
     }
-    switch (objects.Get(commandTerms[1]).GetKind()) {
+    switch (object->GetKind()) {
         case KIND_THING:
             io->Print("Hai una bella fantasia, davvero!\n");
             break;
@@ -154,11 +158,12 @@ void OrbisGame::Insult() {
     if (AnswerScenery(false)) {
         return;
     }
-    if (!objects.Contains(commandTerms[1])) {
+    const ObObject* const object = objects.Find(commandTerms[1]);
+    if (object == nullptr) {
         io->Print("Non ho capito. Chi vuoi insultare?!?\n");
         return;
     }
-    switch (objects.Get(commandTerms[1]).GetKind()) {
+    switch (object->GetKind()) {
         case KIND_THING:
             io->Print("Non credo che gli oggetti si offendano se insultati.\n");
             break;
@@ -181,11 +186,12 @@ void OrbisGame::Attack() {
     if (AnswerScenery(false)) {
         return;
     }
-    if (!objects.Contains(commandTerms[1])) {
+    const ObObject* const object = objects.Find(commandTerms[1]);
+    if (object == nullptr) {
         io->Print("Non ho capito. Chi vuoi uccidere?!?\n");
         return;
     }
-    switch (objects.Get(commandTerms[1]).GetKind()) {
+    switch (object->GetKind()) {
         case KIND_PLANT:
             io->Print("Perche' vorresti fare del male ad una pianta innocente?\n");
             break;

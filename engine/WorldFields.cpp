@@ -27,8 +27,12 @@ WorldFields::WorldFields(int& currentLocation, int& previousLocation,
       timers(Entries(timers)) {}
 
 void WorldFields::Capture(WorldSnapshot& snapshot) const {
-    snapshot.numbers.resize(2 + ints.size() + 2 * objects.size() + 2 * locations.size() +
-                            timers.size());
+    // After the first time the sizes are already right, and checking them is all it takes.
+    const std::size_t count =
+        2 + ints.size() + 2 * objects.size() + 2 * locations.size() + timers.size();
+    if (snapshot.numbers.size() != count) {
+        snapshot.numbers.resize(count);
+    }
     int* number = snapshot.numbers.data();
     *number++ = *currentLocation;
     *number++ = *previousLocation;
@@ -46,7 +50,9 @@ void WorldFields::Capture(WorldSnapshot& snapshot) const {
     for (const ObTimer* timer : timers) {
         *number++ = timer->Get();
     }
-    snapshot.texts.resize(strings.size());
+    if (snapshot.texts.size() != strings.size()) {
+        snapshot.texts.resize(strings.size());
+    }
     auto text = snapshot.texts.begin();
     for (const std::string* value : strings) {
         *text++ = *value;
