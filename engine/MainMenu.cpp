@@ -1,4 +1,5 @@
 #include "engine/OrbisGame.h"
+#include "engine/StandardTerms.h"
 
 namespace {
 
@@ -26,37 +27,24 @@ const char* const LICENCE_NOTICE =
     "Il testo completo della licenza si trova nel file LICENSE distribuito\n"
     "insieme al programma.\n";
 
-// The page of the game-control commands, in two parts around the undo command, which a game
-// that gives its word another meaning does not have.
-const char* const CONTROL_PAGE_START =
-    "--- Comandi abbreviati ---\n"
-    "  N, S, E, O, A, B   le sei direzioni\n"
-    "  G                  GUARDA\n"
-    "  I                  INVENTARIO\n"
-    "\n"
-    "--- Gestione della partita ---\n"
-    "  SALVA              salva la partita\n"
-    "  CARICA             carica una partita salvata\n"
-    "  RICOMINCIA         ricomincia da capo\n"
-    "  FINE               esce dal gioco\n";
-const char* const CONTROL_PAGE_UNDO =
-    "  ANNULLA            ritira l'ultima mossa; ripetuto, torna ancora indietro.\n"
-    "                     Funziona anche dopo una morte, prima di ricominciare.\n";
-const char* const CONTROL_PAGE_END =
-    "\n"
-    "Durante il gioco puoi rileggere queste istruzioni scrivendo ISTRUZIONI.\n";
-
-// The pages before the one of the game-control commands.
-const char* const OPENING_PAGES[] = {
+// The pages of the instructions. Lines about the engine's own words (the undo command, the
+// abbreviations, repeating and correcting, and so on) are shown only to the players of a game
+// whose vocabulary leaves those words to the engine.
+const char* const CASE_AND_ACCENTS =
     "Il gioco non fa differenza tra maiuscolo e minuscolo; non usare pero' le\n"
     "lettere accentate: al loro posto scrivi la vocale seguita da un apostrofo.\n"
-    "\n"
+    "\n";
+const char* const MOVEMENT =
     "--- Movimento ---\n"
     "Per spostarti da un luogo all'altro basta indicare la direzione:\n"
-    "NORD, SUD, EST, OVEST, ALTO, BASSO.\n"
+    "NORD, SUD, EST, OVEST, ALTO, BASSO.\n";
+const char* const MOVEMENT_IN_WORDS = "Va bene anche VAI A NORD, VAI VERSO EST e cosi' via.\n";
+const char* const CLIMBING = "SALI e SCENDI portano in alto e in basso.\n";
+const char* const MOVEMENT_END =
     "In situazioni particolari potrebbe servire il comando VAI seguito dal\n"
-    "nome di un luogo.\n",
+    "nome di un luogo.\n";
 
+const char* const COMMANDS =
     "--- Comandi ---\n"
     "I comandi sono semplici frasi all'imperativo che cominciano con un verbo.\n"
     "Qualche esempio:\n"
@@ -67,8 +55,38 @@ const char* const OPENING_PAGES[] = {
     "  INVENTARIO         elenca gli oggetti che hai con te\n"
     "Gli altri comandi (APRI LA PORTA, PARLA CON IL PAZZO...) dovrai scoprirli\n"
     "provando. Per pronunciare un incantesimo o una parola d'ordine, scrivi\n"
-    "semplicemente la frase.\n",
-};
+    "semplicemente la frase.\n";
+const char* const SEVERAL_COMMANDS =
+    "Piu' comandi in una riga si separano con un punto o una virgola:\n"
+    "  N. APRI LA PORTA, PRENDI LA CHIAVE\n";
+const char* const SEVERAL_COMMANDS_THEN = "  N POI APRI LA PORTA POI PRENDI LA CHIAVE\n";
+const char* const PRONOUNS =
+    "PRENDILO, ESAMINALA, APRILI... valgono per l'ultimo oggetto nominato.\n";
+const char* const ALL = "PRENDI TUTTO e LASCIA TUTTO valgono per tutti gli oggetti a portata.\n";
+
+const char* const ABBREVIATIONS =
+    "--- Comandi abbreviati ---\n"
+    "  N, S, E, O, A, B   le sei direzioni\n"
+    "  G                  GUARDA\n";
+const char* const EXAMINE = "  X                  ESAMINA\n";
+const char* const LOOK = "  L                  GUARDA\n";
+const char* const INVENTORY = "  I                  INVENTARIO\n";
+const char* const REPEAT = "  ANCORA             ripete l'ultimo comando\n";
+const char* const CORRECT =
+    "  OOPS <parola>      corregge la parola sbagliata dell'ultimo comando\n";
+const char* const GAME_CONTROL =
+    "\n"
+    "--- Gestione della partita ---\n"
+    "  SALVA              salva la partita\n"
+    "  CARICA             carica una partita salvata\n"
+    "  RICOMINCIA         ricomincia da capo\n"
+    "  FINE               esce dal gioco\n";
+const char* const UNDO =
+    "  ANNULLA            ritira l'ultima mossa; ripetuto, torna ancora indietro.\n"
+    "                     Funziona anche dopo una morte, prima di ricominciare.\n";
+const char* const CONTROL_PAGE_END =
+    "\n"
+    "Durante il gioco puoi rileggere queste istruzioni scrivendo ISTRUZIONI.\n";
 
 const char* const HINTS_PAGE =
     "--- Consigli per giocare ---\n"
@@ -124,14 +142,38 @@ void OrbisGame::ShowLicence() {
 }
 
 void OrbisGame::ShowInstructions() {
-    for (const char* page : OPENING_PAGES) {
-        io->Print(page);
-        io->WaitForEnter();
-    }
-    io->Print(CONTROL_PAGE_START);
-    if (undoAvailable) {
-        io->Print(CONTROL_PAGE_UNDO);
-    }
+    const auto means = [this](const char* word, int term, std::uint8_t role) {
+        const WordInfo* const info = lexicon.Find(word);
+        return info != nullptr && info->term == term && (info->roles & role) == role;
+    };
+    const auto showIf = [this](bool shown, const char* text) {
+        if (shown) {
+            io->Print(text);
+        }
+    };
+    io->Print(CASE_AND_ACCENTS);
+    io->Print(MOVEMENT);
+    showIf(standardVocabulary, MOVEMENT_IN_WORDS);
+    showIf(means("SALI", StandardTerms::UP, 0) && means("SCENDI", StandardTerms::DOWN, 0),
+           CLIMBING);
+    io->Print(MOVEMENT_END);
+    io->WaitForEnter();
+
+    io->Print(COMMANDS);
+    io->Print(SEVERAL_COMMANDS);
+    showIf(separatorWord, SEVERAL_COMMANDS_THEN);
+    showIf(standardVocabulary, PRONOUNS);
+    showIf(means("TUTTO", 0, WordInfo::ALL), ALL);
+    io->WaitForEnter();
+
+    io->Print(ABBREVIATIONS);
+    showIf(means("X", StandardTerms::LOOK, 0), EXAMINE);
+    showIf(means("L", StandardTerms::LOOK, 0), LOOK);
+    io->Print(INVENTORY);
+    showIf(means("ANCORA", 0, WordInfo::REPEAT), REPEAT);
+    showIf(means("OOPS", 0, WordInfo::CORRECT), CORRECT);
+    io->Print(GAME_CONTROL);
+    showIf(undoAvailable, UNDO);
     io->Print(CONTROL_PAGE_END);
     io->WaitForEnter();
     io->Print(HINTS_PAGE);
