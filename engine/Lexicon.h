@@ -27,7 +27,8 @@ struct WordInfo {
 
 // The words of a game, upper-case, each with what the parser makes of it: an open-addressing
 // hash table built once at start-up and read on every word typed. A word is looked up by the
-// characters typed, upper-cased, with the hash the parser computes while it reads them.
+// characters typed, upper-cased, with the hash the parser computes while it reads them. The
+// table holds only the places of the entries, so that keeping it sparse costs little memory.
 class Lexicon {
 public:
     static constexpr std::uint32_t EMPTY_HASH = 2166136261u;
@@ -39,46 +40,46 @@ public:
 
     // Makes room for `words` words in all, so that adding them moves nothing.
     void Reserve(std::size_t words);
-    // The entry of `word` (upper-case, not empty), added empty if it is new.
+    // The entry of `word` (upper-case, not empty), added empty if it is new. The reference
+    // lasts until the next word is added.
     WordInfo& Entry(const std::string& word);
     // The entry of the `length` upper-case characters at `text`, whose hash is `hash`; null
-    // when the word is unknown.
-    // Inline: the parser calls it for every word typed.
+    // when the word is unknown. Inline: the parser calls it for every word typed.
     const WordInfo* Find(const char* text, std::size_t length, std::uint32_t hash) const {
         const std::size_t mask = slots.size() - 1;
-        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-            const Slot& slot = slots[i];
-            if (slot.length == 0) {
-                return nullptr;
-            }
-            if (slot.hash == hash && slot.length == length) {
-                const char* const word = words.data() + slot.offset;
+        for (std::size_t i = hash & mask; slots[i] != FREE; i = (i + 1) & mask) {
+            const Word& entry = entries[slots[i]];
+            if (entry.hash == hash && entry.length == length) {
+                const char* const word = words.data() + entry.offset;
                 std::size_t same = 0;
                 while (same < length && text[same] == word[same]) {
                     ++same;
                 }
                 if (same == length) {
-                    return &slot.info;
+                    return &entry.info;
                 }
             }
         }
+        return nullptr;
     }
     const WordInfo* Find(const std::string& word) const {
         return Find(word.data(), word.size(), HashOf(word));
     }
 
 private:
-    // A word is the `length` characters at `offset` of `words`; a slot of length 0 is free.
-    struct Slot {
-        std::uint32_t hash = 0;
-        std::uint32_t length = 0;
-        std::size_t offset = 0;
+    // A word is the `length` characters at `offset` of `words`.
+    struct Word {
+        std::uint32_t hash;
+        std::uint32_t length;
+        std::size_t offset;
         WordInfo info;
     };
+    static constexpr std::uint32_t FREE = 0xffffffffu;
 
+    // Doubles the table.
     void Grow();
 
-    std::vector<Slot> slots = std::vector<Slot>(64);
+    std::vector<std::uint32_t> slots = std::vector<std::uint32_t>(64, FREE);
+    std::vector<Word> entries;
     std::string words;
-    std::size_t count = 0;
 };
