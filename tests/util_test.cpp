@@ -1,5 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstddef>
 #include <initializer_list>
@@ -9,12 +13,14 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <typeinfo>
 #include <vector>
 
 #include "tests/Thrown.h"
 #include "util/Conversion.h"
 #include "util/InputUtils.h"
+#include "util/TextBuffer.h"
 #include "util/TextUtils.h"
 
 namespace {
@@ -77,6 +83,45 @@ TEST(LudoIsPlainAscii, RefusesTheEscapeCharacterAndBytesAbove127Only) {
     for (const char* text : {"nord\x1b[A", "caff\xe8", "\xc3\xa8 su", "\x1b"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(Ludo::IsPlainAscii(text));
+    }
+}
+
+// The function looks at eight bytes at a time, then byte by byte at the tail: a refused byte
+// is found wherever it sits in a block or in the tail, and the bytes next to the escape pass.
+TEST(LudoIsPlainAscii, FindsARefusedByteInEveryPositionOfABlockAndOfTheTail) {
+    const std::string plainBytes = std::string("a\x1a\x1c\x0b\x3b\x5b\x7f") + '\0';
+    for (std::size_t length = 9; length <= 8 * 3 + 7; ++length) {
+        std::string plain(length, ' ');
+        for (std::size_t i = 0; i < length; ++i) {
+            plain[i] = plainBytes[i % plainBytes.size()];
+        }
+        SCOPED_TRACE("length " + std::to_string(length));
+        EXPECT_TRUE(Ludo::IsPlainAscii(plain));
+        for (std::size_t position = 0; position < length; ++position) {
+            for (const char refused : {'\x1b', '\x80', '\x9b', '\xc3', '\xff'}) {
+                SCOPED_TRACE("byte " + std::to_string(static_cast<unsigned char>(refused)) +
+                             " at " + std::to_string(position));
+                std::string line = plain;
+                line[position] = refused;
+                EXPECT_FALSE(Ludo::IsPlainAscii(line));
+            }
+        }
+    }
+}
+
+TEST(LudoIsPlainAscii, TakesPlainLinesOfEveryShortLength) {
+    for (std::size_t length = 0; length <= 20; ++length) {
+        SCOPED_TRACE("length " + std::to_string(length));
+        for (const char filler : {'n', '\0', '\x1a', '\x1c', '\x7f'}) {
+            EXPECT_TRUE(Ludo::IsPlainAscii(std::string(length, filler)));
+        }
+        std::string everyPlainByte(length, ' ');
+        for (std::size_t i = 0; i < length; ++i) {
+            // Every byte from 0 to 127 but the escape, in turn.
+            const int byte = static_cast<int>((i * 7) % 127);
+            everyPlainByte[i] = static_cast<char>(byte < 27 ? byte : byte + 1);
+        }
+        EXPECT_TRUE(Ludo::IsPlainAscii(everyPlainByte));
     }
 }
 
@@ -304,6 +349,201 @@ TEST(LudoGetLine, ReadsWholeLinesKeepingAtMost510Characters) {
     }
 }
 
+// A pipe whose open ends close with it. In packet mode, where the system has it, every write
+// is taken by a read of its own, so a test decides where the reader's reads end.
+class TestPipe {
+public:
+    explicit TestPipe(bool packets = false) {
+        int ends[2];
+        if ((packets && ::pipe2(ends, O_DIRECT) == 0) || ::pipe(ends) == 0) {
+            readEnd = ends[0];
+            writeEnd = ends[1];
+        }
+    }
+    ~TestPipe() {
+        CloseReadEnd();
+        CloseWriteEnd();
+    }
+    TestPipe(const TestPipe&) = delete;
+    TestPipe& operator=(const TestPipe&) = delete;
+
+    bool IsOpen() const { return readEnd >= 0 && writeEnd >= 0; }
+    int ReadEnd() const { return readEnd; }
+    int WriteEnd() const { return writeEnd; }
+
+    // Writes all of `text`; false if the pipe took less.
+    bool Write(const std::string& text) {
+        std::size_t written = 0;
+        while (written < text.size()) {
+            const ssize_t count = ::write(writeEnd, text.data() + written, text.size() - written);
+            if (count < 0 && errno == EINTR) {
+                continue;
+            }
+            if (count <= 0) {
+                return false;
+            }
+            written += static_cast<std::size_t>(count);
+        }
+        return true;
+    }
+    void CloseReadEnd() { Close(readEnd); }
+    void CloseWriteEnd() { Close(writeEnd); }
+
+private:
+    static void Close(int& end) {
+        if (end >= 0) {
+            ::close(end);
+            end = -1;
+        }
+    }
+
+    int readEnd = -1;
+    int writeEnd = -1;
+};
+
+// Every line a reader gives before it reports the end, which it must report again after.
+std::vector<std::string> LinesUntilTheEnd(Ludo::DescriptorLineReader& reader,
+                                          std::size_t maxLength) {
+    std::vector<std::string> lines;
+    std::string line = "old";
+    while (reader.GetLine(line, maxLength)) {
+        lines.push_back(line);
+        line = "old";
+    }
+    EXPECT_EQ(line, "");
+    line = "old";
+    EXPECT_FALSE(reader.GetLine(line, maxLength));
+    EXPECT_EQ(line, "");
+    return lines;
+}
+
+struct DescriptorCase {
+    std::string name;
+    std::vector<std::string> writes;  // each written at once, and read apart in packet mode
+    std::size_t maxLength;
+    std::vector<std::string> lines;
+};
+
+// The lines are GetLine's, wherever the writes, and so the reads, cut the text: a line is whole
+// once its line break comes, however many blocks it took.
+TEST(LudoDescriptorLineReader, ReadsLinesAsGetLineDoesWhereverTheWritesEnd) {
+    // Letters in turn, so that a line cut in the wrong place shows.
+    std::string longLine(5000, ' ');
+    for (std::size_t i = 0; i < longLine.size(); ++i) {
+        longLine[i] = static_cast<char>('a' + i % 26);
+    }
+    const std::size_t keep = Ludo::MAX_LINE_LENGTH;
+    const std::string nul("a\0b", 3);
+    const std::vector<DescriptorCase> cases = {
+        {"a line split across two writes",
+         {"prendi la ", "chiave\nn\n"},
+         keep,
+         {"prendi la chiave", "n"}},
+        {"a line split across three writes",
+         {"pr", "endi", " la chiave\n"},
+         keep,
+         {"prendi la chiave"}},
+        {"several lines in one write",
+         {"n\ns\nprendi la chiave\n"},
+         keep,
+         {"n", "s", "prendi la chiave"}},
+        {"a line break written alone", {"nord", "\n", "sud\n"}, keep, {"nord", "sud"}},
+        {"empty lines", {"\n", "\n\nx\n", "\n"}, keep, {"", "", "", "x", ""}},
+        {"a last line without a line break", {"abc\nla", "st"}, keep, {"abc", "last"}},
+        {"no input", {}, keep, {}},
+        {"a carriage return is kept", {"a\r\n"}, keep, {"a\r"}},
+        {"NUL bytes inside a line",
+         {nul + "\n", std::string(1, '\0') + "\n" + nul},
+         keep,
+         {nul, std::string(1, '\0'), nul}},
+        {"a line longer than the block and than the limit",
+         {longLine + "\nnext\n"},
+         keep,
+         {longLine.substr(0, keep), "next"}},
+        {"a line longer than the block, within the limit",
+         {longLine + "\nnext\n"},
+         6000,
+         {longLine, "next"}},
+        {"a long line in many writes",
+         {longLine.substr(0, 1000), longLine.substr(1000, 3500), longLine.substr(4500) + "\n",
+          "next"},
+         2500,
+         {longLine.substr(0, 2500), "next"}},
+        {"a line ending at the limit",
+         {longLine.substr(0, keep) + "\n", "next\n"},
+         keep,
+         {longLine.substr(0, keep), "next"}},
+        {"an over-long last line", {longLine}, keep, {longLine.substr(0, keep)}},
+        {"a limit of nothing", {"abc\n\ndef"}, 0, {"", "", ""}},
+    };
+    for (const DescriptorCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestPipe pipe(true);
+        ASSERT_TRUE(pipe.IsOpen());
+        // A few writes, well within what the pipe holds, so none waits for the reader.
+        for (const std::string& text : c.writes) {
+            ASSERT_TRUE(pipe.Write(text));
+        }
+        pipe.CloseWriteEnd();
+        Ludo::DescriptorLineReader reader(pipe.ReadEnd());
+        EXPECT_EQ(LinesUntilTheEnd(reader, c.maxLength), c.lines);
+    }
+}
+
+TEST(LudoDescriptorLineReader, AReadErrorEndsTheInputAsItsEndDoes) {
+    const int directory = ::open("/", O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(directory, 0);
+    {
+        SCOPED_TRACE("a directory");
+        Ludo::DescriptorLineReader reader(directory);
+        EXPECT_TRUE(LinesUntilTheEnd(reader, Ludo::MAX_LINE_LENGTH).empty());
+    }
+    ::close(directory);
+
+    TestPipe pipe;
+    ASSERT_TRUE(pipe.IsOpen());
+    ASSERT_TRUE(pipe.Write("unread\n"));
+    {
+        SCOPED_TRACE("the write end of a pipe");
+        Ludo::DescriptorLineReader reader(pipe.WriteEnd());
+        EXPECT_TRUE(LinesUntilTheEnd(reader, Ludo::MAX_LINE_LENGTH).empty());
+    }
+    {
+        SCOPED_TRACE("a closed descriptor");
+        const int closed = pipe.ReadEnd();
+        pipe.CloseReadEnd();
+        Ludo::DescriptorLineReader reader(closed);
+        EXPECT_TRUE(LinesUntilTheEnd(reader, Ludo::MAX_LINE_LENGTH).empty());
+    }
+}
+
+TEST(LudoDescriptorLineReader, WaitsForANonBlockingPipeThatHasNothingYet) {
+    TestPipe pipe;
+    ASSERT_TRUE(pipe.IsOpen());
+    const int flags = ::fcntl(pipe.ReadEnd(), F_GETFL);
+    ASSERT_GE(flags, 0);
+    ASSERT_EQ(::fcntl(pipe.ReadEnd(), F_SETFL, flags | O_NONBLOCK), 0);
+    char unread = 0;
+    ASSERT_EQ(::read(pipe.ReadEnd(), &unread, 1), -1);
+    ASSERT_TRUE(errno == EAGAIN || errno == EWOULDBLOCK);
+
+    // The writer keeps the reader waiting before each piece; a line comes in two.
+    bool written = false;
+    std::thread writer([&pipe, &written] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        written = pipe.Write("ta");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        written = written && pipe.Write("rdi\nancora\n");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        pipe.CloseWriteEnd();
+    });
+    Ludo::DescriptorLineReader reader(pipe.ReadEnd());
+    const std::vector<std::string> lines = LinesUntilTheEnd(reader, Ludo::MAX_LINE_LENGTH);
+    writer.join();
+    EXPECT_TRUE(written);
+    EXPECT_EQ(lines, (std::vector<std::string>{"tardi", "ancora"}));
+}
+
 TEST(LudoFlushInput, DiscardsThroughTheLineBreakButAtMost1024Characters) {
     std::istringstream shortLine("rest of the line\nnext\n");
     Ludo::FlushInput(shortLine);
@@ -337,6 +577,47 @@ TEST(LudoResetInput, RecoversFromAFailedExtractionAndSkipsTheRestOfTheLine) {
     Ludo::ResetInput(in);
     ASSERT_TRUE(in >> value);
     EXPECT_EQ(value, 8);
+}
+
+// A console gathers a whole turn in one buffer, often more than it first holds.
+TEST(LudoTextBuffer, AppendsPastTheInitialCapacityKeepEverythingInOrder) {
+    Ludo::TextBuffer buffer;
+    EXPECT_TRUE(buffer.View().empty());
+    std::string expected;
+    const auto append = [&](const std::string& text) {
+        buffer.Append(text.data(), text.size());
+        expected += text;
+    };
+    const auto appendChar = [&](char c) {
+        buffer.Append(c);
+        expected += c;
+    };
+    // Short appends of every length up to a line, and single characters, well past 4096.
+    for (int round = 0; expected.size() < 3 * 4096; ++round) {
+        std::string text(static_cast<std::size_t>(round % 80), ' ');
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            text[i] = static_cast<char>('a' + (round + i) % 26);
+        }
+        append(text);
+        appendChar(static_cast<char>('0' + round % 10));
+    }
+    append("");
+    // One append larger than twice what the buffer holds, then one that fills it exactly.
+    std::string large(40000, ' ');
+    for (std::size_t i = 0; i < large.size(); ++i) {
+        large[i] = static_cast<char>(i % 251);
+    }
+    append(large);
+    append(std::string("\0\n", 2));
+    EXPECT_EQ(buffer.View(), expected);
+
+    buffer.Clear();
+    EXPECT_TRUE(buffer.View().empty());
+    expected.clear();
+    append("dopo");
+    appendChar('\n');
+    append(large);
+    EXPECT_EQ(buffer.View(), expected);
 }
 
 }  // namespace
