@@ -376,6 +376,9 @@ OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& positi
         } else if ((info->roles & WordInfo::ALL) != 0) {
             commandTerms.push_back(ALL_OBJECTS);
             all = true;
+        } else if (info->scenery >= 0 && climbing) {
+            // The stairs one end names lead back from the other: SCENDI LO SCALONE upstairs.
+            continue;
         } else if (info->scenery >= 0) {
             return notHere(UpperWord(word.text, word.length));
         } else {

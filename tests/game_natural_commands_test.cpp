@@ -243,6 +243,13 @@ INSTANTIATE_TEST_SUITE_P(
             \nSei nell'atrio.\n
             )",
                     "> b\n", Reply::Same},
+        // The staircase is named in the atrium only, yet leads down from the landing too.
+        NaturalCase{"DescendTheStaircase", ON_THE_LANDING, R"(
+            > scendi lo scalone
+            \nSei nell'atrio.\n
+            !Qui non ne vedo
+            )",
+                    "> b\n", Reply::Same},
         NaturalCase{"TakeItAfterExaminingTheChicken", WARDROBE_OPEN, R"(
             > esamina il pollo
             Un pollo di prima scelta.
