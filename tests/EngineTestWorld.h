@@ -10,7 +10,7 @@
 #include "tests/Transcript.h"
 
 // A tiny world for exercising the engine without the game: three rooms, an object of every
-// kind, a few timers and game actions that shadow standard ones.
+// kind, a little scenery, a few timers and game actions that shadow standard ones.
 //
 //   cucina (2, a second state once the oven is lit)
 //      |
@@ -107,6 +107,11 @@ inline void TestWorld::BuildWorld(WorldTables& tables) {
     tables.AddLocationState(KITCHEN, 2, "Sei in cucina, accanto al forno acceso.",
                             "La cucina si scalda al fuoco del forno acceso.");
     tables.AddLocation(GARDEN, "Sei in giardino.", "", 0, 0, 0, ATRIUM, 0, 0);
+    // Scenery with a reply of its own and without; PIETRA is also the stone's word, so that the
+    // garden shows which of the two a word names when both could.
+    tables.AddScenery(ATRIUM, "soffitto lampadario",
+                      "Dal soffitto altissimo pende un lampadario di cristallo.");
+    tables.AddScenery(GARDEN, "prato erba pietra");
 
     tables.AddObject(KEY, "una chiave", "Una piccola chiave d'ottone.", ATRIUM, false, KIND_THING);
     tables.AddObject(DOOR, "una porta", "", ATRIUM, true, KIND_PLAIN);
