@@ -160,7 +160,13 @@ private:
     bool StillInView();
     // Runs the next command of the typed line; false when the rest of the line must not follow.
     bool RunTypedCommand();
-    // Runs a parsed command as one turn; false when the rest of the line must not follow.
+    // Parses the last refused command with its unknown word replaced by the rest of the OOPS
+    // command just parsed; says so when there is nothing to mend, or nothing to mend it with.
+    Parsed ParseCorrection();
+    // Remembers what the command parsed from `text` was for ANCORA and OOPS.
+    void NoteOutcome(const std::string& text, Parsed parsed);
+    // Runs a parsed command or TUTTO as one turn; false when the rest of the line must not
+    // follow.
     bool Perform(Parsed parsed);
     // Takes or drops every object here, or carried, as one command. False when there is none.
     bool ActOnAll(int verb);

@@ -371,8 +371,11 @@ OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& positi
         }
         if (info->term != 0) {
             commandTerms.push_back(info->term);
-        } else if ((info->roles & WordInfo::STAIRS) != 0 && climbing) {
-            continue;
+        } else if ((info->roles & WordInfo::STAIRS) != 0) {
+            // Stairs are only ever gone up or down; anything else is done to stairs not here.
+            if (!climbing) {
+                return notHere(UpperWord(word.text, word.length));
+            }
         } else if ((info->roles & WordInfo::ALL) != 0) {
             commandTerms.push_back(ALL_OBJECTS);
             all = true;

@@ -34,6 +34,11 @@ bool OrbisGame::RunTypedCommand() {
     std::size_t position = nextCommand;
     Parsed parsed = ParseCommand(typedLine, position);
     nextCommand = position;
+    if (parsed == Parsed::Correct) {
+        parsed = ParseCorrection();
+    } else {
+        NoteOutcome(typedLine, parsed);
+    }
     switch (parsed) {
         case Parsed::Repeat:
             if (lastParsed == Parsed::Nothing) {
@@ -41,75 +46,78 @@ bool OrbisGame::RunTypedCommand() {
                 return false;
             }
             // What the player named then may be out of view by now.
-            parsed = lastParsed;
             commandTerms = lastTerms;
             if (!StillInView()) {
                 return false;
             }
-            break;
-        case Parsed::Correct: {
-            const std::string correction =
-                typedLine.substr(commandBegin, commandEnd - commandBegin);
-            if (refusedCommand.empty()) {
-                io->Print(NOTHING_TO_CORRECT);
-                return false;
+            if (lastParsed == Parsed::Undo) {
+                TakeBackMove();
+                return true;
             }
-            if (correction.empty()) {
-                io->Print(CORRECT_WITH_WHAT);
-                return false;
-            }
-            // The refused command stays in place until the mended one is understood.
-            std::string mended = refusedCommand;
-            mended.replace(refusedWordBegin, refusedWordEnd - refusedWordBegin, correction);
-            std::size_t start = 0;
-            parsed = ParseCommand(mended, start);
-            refusedCommand.clear();
-            if (parsed == Parsed::Refused && unknownEnd > unknownBegin) {
-                // Still a word to mend, perhaps the same one mistyped again.
-                refusedCommand = mended;
-                refusedWordBegin = unknownBegin;
-                refusedWordEnd = unknownEnd;
-            }
-            if (parsed != Parsed::Command && parsed != Parsed::All) {
-                return false;
-            }
-            lastParsed = parsed;
-            lastTerms = commandTerms;
-            break;
-        }
-        case Parsed::Refused:
-            refusedCommand.clear();
-            if (unknownEnd > unknownBegin) {
-                refusedCommand.assign(typedLine, commandBegin, commandEnd - commandBegin);
-                refusedWordBegin = unknownBegin - commandBegin;
-                refusedWordEnd = unknownEnd - commandBegin;
-            }
-            return false;
-        case Parsed::Command:
-        case Parsed::All:
-        case Parsed::Undo:
-            lastParsed = parsed;
-            lastTerms = commandTerms;
-            refusedCommand.clear();
-            break;
-        case Parsed::Nothing:
-            return false;
-    }
-    return Perform(parsed);
-}
-
-bool OrbisGame::Perform(Parsed parsed) {
-    switch (parsed) {
-        case Parsed::Command:
-        case Parsed::All:
-            break;
+            return Perform(lastParsed);
         case Parsed::Undo:
             TakeBackMove();
             return true;
-        default:
-            // Nothing a command repeated or mended can be but what was already understood.
+        case Parsed::Command:
+        case Parsed::All:
+            return Perform(parsed);
+        case Parsed::Correct:
+            // A correction that is itself a correction has nothing left to mend with.
+            io->Print(CORRECT_WITH_WHAT);
             return false;
+        case Parsed::Refused:
+        case Parsed::Nothing:
+            break;
     }
+    return false;
+}
+
+OrbisGame::Parsed OrbisGame::ParseCorrection() {
+    if (refusedCommand.empty()) {
+        io->Print(NOTHING_TO_CORRECT);
+        return Parsed::Nothing;
+    }
+    if (commandEnd <= commandBegin) {
+        io->Print(CORRECT_WITH_WHAT);
+        return Parsed::Nothing;
+    }
+    std::string mended = refusedCommand;
+    mended.replace(refusedWordBegin, refusedWordEnd - refusedWordBegin, typedLine, commandBegin,
+                   commandEnd - commandBegin);
+    std::size_t start = 0;
+    const Parsed parsed = ParseCommand(mended, start);
+    NoteOutcome(mended, parsed);
+    return parsed;
+}
+
+void OrbisGame::NoteOutcome(const std::string& text, Parsed parsed) {
+    switch (parsed) {
+        case Parsed::Refused:
+            refusedCommand.clear();
+            // Only an unknown word can be mended, perhaps the same one mistyped again.
+            if (unknownEnd > unknownBegin) {
+                refusedCommand.assign(text, commandBegin, commandEnd - commandBegin);
+                refusedWordBegin = unknownBegin - commandBegin;
+                refusedWordEnd = unknownEnd - commandBegin;
+            }
+            break;
+        case Parsed::Command:
+        case Parsed::All:
+        case Parsed::Undo:
+            lastParsed = parsed;
+            lastTerms = commandTerms;
+            refusedCommand.clear();
+            break;
+        case Parsed::Repeat:
+            refusedCommand.clear();
+            break;
+        case Parsed::Correct:
+        case Parsed::Nothing:
+            break;
+    }
+}
+
+bool OrbisGame::Perform(Parsed parsed) {
     const unsigned long reads = io->ReadCount();
     // The world before the command, kept only if the command turns out to be a move.
     undoHistory.NoteWorld();

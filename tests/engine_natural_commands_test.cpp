@@ -200,6 +200,37 @@ TEST(EngineNaturalCommands, AGameThatUsesTheWordsKeepsItsOwnMeaning) {
     )");
 }
 
+// The instructions list the engine's words only where they mean what the engine makes of them.
+TEST(EngineNaturalCommands, TheInstructionsTellOnlyWhatTheGameUnderstands) {
+    const char* const script = R"(
+        > 1
+        > istruzioni
+        >
+        >
+        >
+        >
+    )";
+    const std::string engineLines[] = {
+        "VAI A NORD",         "SALI e SCENDI", "N POI APRI",
+        "PRENDILO",           "PRENDI TUTTO",  "  X               ",
+        "  L               ", "  ANCORA   ",   "  OOPS <parola>",
+    };
+    const std::string standard = PlayTranscript<TestWorld>(script).io->Output();
+    const std::string own = PlayTranscript<WorldWithItsOwnWords>(script).io->Output();
+    for (const std::string& line : engineLines) {
+        SCOPED_TRACE(line);
+        EXPECT_NE(standard.find(line), std::string::npos);
+    }
+    // The world with words of its own keeps the lines about the words it leaves to the engine.
+    for (const char* line : {"VAI A NORD", "PRENDILO", "  L               "}) {
+        EXPECT_NE(own.find(line), std::string::npos) << line;
+    }
+    for (const char* line :
+         {"SALI e SCENDI", "N POI APRI", "PRENDI TUTTO", "  X               ", "  ANCORA   "}) {
+        EXPECT_EQ(own.find(line), std::string::npos) << line;
+    }
+}
+
 TEST(EngineNaturalCommands, ConjunctionsArticlesAndTheGiveVerbStayWhatTheyWere) {
     EXPECT_TRANSCRIPT(TestWorld, R"(
         > 1
@@ -372,6 +403,9 @@ TEST(EngineRepeatAndCorrect, MendingIntoTheUndoOrRepeatWordRunsIt) {
 TEST(EngineScenery, ItsWordsAreUnderstoodWhereItIsAndGiveWayToAnObjectInView) {
     EXPECT_TRANSCRIPT(TestWorld, R"(
         > 1
+        # Stairs no text names are only climbed.
+        > prendi le scale
+        SCALE? Qui non ne vedo.\n
         > guarda il soffitto
         Dal soffitto altissimo pende un lampadario di cristallo.\n\nSei nell'atrio.\n
         > x lampadario
