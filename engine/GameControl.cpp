@@ -1,12 +1,12 @@
 #include "engine/OrbisGame.h"
 
-// Answered no, these still let time pass as any turn does, but change nothing of the player's
-// doing, so they are no move to take back.
+// Answered no, these change nothing of the game: no time passes, so no timer fires meanwhile
+// and there is no move to take back.
 void OrbisGame::Quit() {
     if (io->AskYesNo("Sei sicuro di voler uscire? (S/N) : ")) {
         playState = PlayState::Quitting;
     } else {
-        turnIsMove = false;
+        SkipTimerTick();
     }
 }
 
@@ -14,7 +14,7 @@ void OrbisGame::Restart() {
     if (io->AskYesNo("Sei sicuro di voler ricominciare da capo? (S/N) : ")) {
         playState = PlayState::Restarting;
     } else {
-        turnIsMove = false;
+        SkipTimerTick();
     }
 }
 

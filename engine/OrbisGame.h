@@ -247,8 +247,6 @@ private:
     ObLocation* here = nullptr;
     int hereId = 0;
     bool advanceTimers = true;
-    // Cleared by a command that lets time pass without being a move: a declined quit or restart.
-    bool turnIsMove = true;
     bool undoAvailable = false;
     PlayState playState = PlayState::NotPlaying;
     std::string initialState;

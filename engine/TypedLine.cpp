@@ -121,7 +121,6 @@ bool OrbisGame::Perform(Parsed parsed) {
     const unsigned long reads = io->ReadCount();
     // The world before the command, kept only if the command turns out to be a move.
     undoHistory.NoteWorld();
-    turnIsMove = true;
     commandAnswered = true;
     if (parsed == Parsed::All) {
         if (!ActOnAll(commandTerms.front())) {
@@ -135,7 +134,7 @@ bool OrbisGame::Perform(Parsed parsed) {
     }
     // A fatal command is a move even when it let no time pass, so that it can be taken back.
     if (playState == PlayState::Dead ||
-        (playState == PlayState::Playing && advanceTimers && turnIsMove)) {
+        (playState == PlayState::Playing && advanceTimers)) {
         undoHistory.Keep();
     }
     return commandAnswered && playState == PlayState::Playing && io->ReadCount() == reads;

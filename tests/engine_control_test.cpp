@@ -21,7 +21,9 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 }  // namespace
 
-TEST(EngineControl, QuitAnsweredNoIsAnOrdinaryTurn) {
+// A quit or restart answered no changes nothing of the game: the bell set to ring two turns on
+// rings only after two more commands, and taking one move back takes back the ringing.
+TEST(EngineControl, QuitOrRestartAnsweredNoLetsNoTimePass) {
     EXPECT_TRANSCRIPT(TestWorld, R"(
         > 1
         > suona
@@ -30,10 +32,19 @@ TEST(EngineControl, QuitAnsweredNoIsAnOrdinaryTurn) {
         > forse
         Sei sicuro di voler uscire? (S/N) :\s
         > n
-        DRIN! Il campanello squilla.\n\nSei nell'atrio.\n
+        \nSei nell'atrio.\n
+        !DRIN
         !Ciao
+        > ricomincia
+        > n
+        !DRIN
         > canta
         Non ci provare
+        DRIN!
+        > annulla
+        Ultima mossa annullata.
+        > canta
+        DRIN!
     )");
 }
 
