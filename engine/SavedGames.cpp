@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,22 +27,71 @@ int ReadLocationLine(std::istream& in) {
     return value;
 }
 
-// Whether `name` may name a saved game; if not, says why. Checked before the file system sees
-// the name: a NUL would cut it short there and other control characters are no part of a name.
-bool NameUsable(const std::string& name, IOManager& io) {
+// Why `name` may not name a saved game, or null when it may. Checked before the file system
+// sees the name: a NUL would cut it short there and other control characters are no part of a
+// name.
+const char* NameProblem(const std::string& name) {
     for (const char c : name) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 32 || byte == 127) {
-            io.Print("Il nome non puo' contenere caratteri di controllo.\n");
-            return false;
+            return "il nome non puo' contenere caratteri di controllo";
         }
     }
     if (name.size() > Ludo::MAX_PATH_LENGTH) {
-        io.Print("Il nome e' troppo lungo.\n");
-        return false;
+        return "il nome e' troppo lungo";
     }
-    return true;
+    return nullptr;
 }
+
+// Why a save failed, from the errno it left, in the player's words.
+std::string SaveProblem(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+            return "la cartella non esiste";
+        case EACCES:
+        case EPERM:
+            return "non hai il permesso di scrivere li'";
+        case EROFS:
+            return "il disco e' di sola lettura";
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return "il disco e' pieno";
+        case EISDIR:
+            return "c'e' gia' una cartella con quel nome";
+        case EINVAL:
+            return "c'e' gia' un file speciale con quel nome";
+        case ENAMETOOLONG:
+            return "il nome e' troppo lungo";
+        case ELOOP:
+            return "troppi collegamenti simbolici";
+        default:
+            return "errore di scrittura sul disco";
+    }
+}
+
+// Why `name` cannot be opened as a saved game, or empty when it is a regular file.
+std::string OpenProblem(const std::string& name) {
+    struct stat status {};
+    if (::stat(name.c_str(), &status) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? "il file \"" + name + "\" non esiste"
+               : errno == EACCES                   ? "non hai il permesso di leggere il file"
+                                                   : "il file non si puo' leggere";
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return "\"" + name + "\" e' una cartella";
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return "\"" + name + "\" non e' un file normale";
+    }
+    return std::string();
+}
+
+const char* const CANNOT_SAVE = "Errore, impossibile salvare la partita: ";
+const char* const CANNOT_LOAD = "Impossibile caricare la partita: ";
+const char* const NOT_A_SAVED_GAME =
+    "il file non e' una partita di questo gioco, oppure e' danneggiato";
 
 // Appends the contents of the open file `file` to `text`, stopping once it holds more than
 // `limit` characters. Returns false on a read error.
@@ -107,8 +157,8 @@ void OrbisGame::SaveGame() {
     if (!AskFileNameOrCancel(name, false)) {
         return;
     }
-    if (!NameUsable(name, *io)) {
-        io->Print("Errore, impossibile salvare la partita.\n");
+    if (const char* const problem = NameProblem(name)) {
+        io->Print(CANNOT_SAVE + std::string(problem) + ".\n");
         return;
     }
     std::error_code ignored;
@@ -120,7 +170,7 @@ void OrbisGame::SaveGame() {
     std::ostringstream state;
     WriteState(state);
     if (!Ludo::ReplaceFile(name, state.str())) {
-        io->Print("Errore, impossibile salvare la partita.\n");
+        io->Print(CANNOT_SAVE + SaveProblem(errno) + ".\n");
         return;
     }
     io->Print("Partita salvata nel file \"" + name + "\".\n");
@@ -132,30 +182,39 @@ bool OrbisGame::LoadGame() {
     if (!AskFileNameOrCancel(name, true)) {
         return false;
     }
-    if (!NameUsable(name, *io)) {
-        io->Print("Impossibile caricare la partita.\n");
+    if (const char* const problem = NameProblem(name)) {
+        io->Print(CANNOT_LOAD + std::string(problem) + ".\n");
+        return false;
+    }
+    // Only a regular file is looked at: a directory may open only to fail at the first read,
+    // a device such as /dev/zero reads on without end, and a named pipe blocks the open itself.
+    const std::string problem = OpenProblem(name);
+    if (!problem.empty()) {
+        io->Print(CANNOT_LOAD + problem + ".\n");
+        return false;
+    }
+    const int file = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        io->Print(CANNOT_LOAD +
+                  std::string(errno == EACCES ? "non hai il permesso di leggere il file"
+                                              : "il file non si puo' leggere") +
+                  ".\n");
         return false;
     }
     // Reading writes straight into the live world, so keep what it was to undo a bad file.
     std::ostringstream before;
     WriteState(before);
     const std::string kept = before.str();
-    // Only a regular file is looked at: a directory may open only to fail at the first read,
-    // a device such as /dev/zero reads on without end, and a named pipe blocks the open itself.
-    std::error_code ignored;
-    const int file = std::filesystem::is_regular_file(name, ignored)
-                         ? ::open(name.c_str(), O_RDONLY | O_CLOEXEC)
-                         : -1;
-    if (file < 0) {
-        io->Print("Impossibile caricare la partita.\n");
-        return false;
-    }
     const std::size_t limit = LoadLimit(kept);
     std::string text;
     const bool readWhole = ReadUpTo(file, limit, text);
     ::close(file);
+    if (!readWhole) {
+        io->Print(CANNOT_LOAD + std::string("errore di lettura del file.\n"));
+        return false;
+    }
     bool loaded = false;
-    if (readWhole && text.size() <= limit) {
+    if (text.size() <= limit) {
         try {
             std::istringstream state(text);
             ReadState(state);
@@ -167,10 +226,11 @@ bool OrbisGame::LoadGame() {
     if (!loaded) {
         std::istringstream undo(kept);
         ReadState(undo);
-        io->Print("Errore nel caricamento: file non valido.\n");
+        io->Print(CANNOT_LOAD + std::string(NOT_A_SAVED_GAME) + ".\n");
         return false;
     }
     undoHistory.Clear();
+    io->Print("Partita caricata dal file \"" + name + "\".\n");
     return true;
 }
 

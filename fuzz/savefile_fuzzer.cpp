@@ -17,7 +17,9 @@ namespace {
 
 const char* const FILE_NAME = "fuzzed";
 const char* const ASKED = "Nome della partita da caricare:\n > ";
-const char* const NOT_VALID = "Errore nel caricamento: file non valido.\n";
+const char* const NOT_VALID =
+    "Impossibile caricare la partita: il file non e' una partita di questo gioco, oppure e' "
+    "danneggiato.\n";
 
 // A new game past the prologue's five stops, a move and the wardrobe opened: then the load.
 const std::vector<std::string> BEFORE_LOAD = {"1", "", "", "", "", "", "n", "apri armadio"};
@@ -60,7 +62,8 @@ protected:
             Check(after == before);
             return;
         }
-        Check(reply == ASKED);
+        Check(reply == std::string(ASKED) + "Partita caricata dal file \"" +
+                           FileNameFor(FILE_NAME) + "\".\n");
         std::istringstream again(after);
         ReadState(again);
         Check(StateOf(*this) == after);

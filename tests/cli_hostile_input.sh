@@ -132,10 +132,10 @@ check "100,000-character command" @long-line.in "$quit_ended" \
 check "line of NUL bytes as a command" "${new}$(printf '\\0%.0s' {1..1000})\nfine\ns\n" \
     "$quit_ended" "$command_prompt" 1
 check "line of NUL bytes as a file name" "${new}salva\n\0\0\0\n" \
-    "$command_prompt" 'Errore, impossibile salvare la partita.' 1
+    "$command_prompt" "Errore, impossibile salvare la partita: il nome non puo' contenere" 1
 # A NUL inside a name would cut it short for the file system: it is refused, again and again.
 check "NUL inside a save name, twice" "${new}salva\nsa\0ve\nsalva\nsa\0ve\nfine\ns\n" \
-    "$quit_ended" "Il nome non puo' contenere caratteri di controllo." 2
+    "$quit_ended" "il nome non puo' contenere caratteri di controllo." 2
 [ ! -e sa ] || fail "NUL inside a save name, twice" "a file named by the part before the NUL"
 check "bytes above 127"           "\2611\n${new}guard\340\nfine\n\323\ns\n" \
     "$quit_ended" "Non conosco il verbo 'GUARD'." 1
@@ -145,10 +145,11 @@ check "random bytes as commands"  @new-game-then-random.in '' 'Di colpo apri gli
 # Names of things that are no saved game: loading must refuse them at once, saving must leave
 # them as they are.
 check "loading a device that never ends" '2\n/dev/zero\n' \
-    "$menu_prompt" 'Impossibile caricare la partita.' 1
-check "loading a named pipe"      '2\ntubo\n' "$menu_prompt" 'Impossibile caricare la partita.' 1
+    "$menu_prompt" "Impossibile caricare la partita: \"/dev/zero\" non e' un file normale." 1
+check "loading a named pipe"      '2\ntubo\n' "$menu_prompt" \
+    "Impossibile caricare la partita: \"tubo\" non e' un file normale." 1
 check "saving over a named pipe"  "${new}salva\ntubo\n" \
-    "$command_prompt" 'Errore, impossibile salvare la partita.' 1
+    "$command_prompt" "Errore, impossibile salvare la partita: c'e' gia' un file speciale" 1
 [ -p tubo ] || fail "saving over a named pipe" "the pipe was replaced"
 [ "$(cat appunti)" = 'Il pollo va cotto a lungo.' ] || fail "replacing a file" "it was replaced"
 

@@ -193,6 +193,7 @@ TEST_F(EngineSavedGames, LoadingFromTheMenuStartsPlayInTheLoadedWorld) {
         > 2
         Nome della partita da caricare:\n
         > )" + PathOf("partita") + R"(
+        Partita caricata dal file ")" + PathOf("partita") + R"(".\n
         \nSei in cucina, accanto al forno acceso.\nVedo un cuoco.\nVedo una torta.\n
         !Menu principale
         !Ti svegli
@@ -210,21 +211,43 @@ TEST_F(EngineSavedGames, FileWithCarriageReturnsLoadsLikeOneWithout) {
     EXPECT_EQ(SavedState(*played.game), GARDEN_STATE);
 }
 
+// Each reason a file cannot be read is told as such.
 TEST_F(EngineSavedGames, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
     fs::create_directory(PathOf("cartella"));
+    WriteFile("segreta", GARDEN_STATE);
+    fs::permissions(PathOf("segreta"), fs::perms::none);
+    const bool readable = std::ifstream(PathOf("segreta")).is_open();
     EXPECT_TRANSCRIPT(TestWorld, R"(
         > 2
         > )" + PathOf("manca") + R"(
-        Impossibile caricare la partita.\nMenu principale:
+        Impossibile caricare la partita: il file ")" +
+                                     PathOf("manca") +
+                                     R"(" non esiste.\nMenu principale:
         > 2
         > )" + PathOf("cartella") + R"(
-        Impossibile caricare la partita.\nMenu principale:
+        Impossibile caricare la partita: ")" +
+                                     PathOf("cartella") +
+                                     R"(" e' una cartella.\nMenu principale:
+        > 2
+        > /dev/null
+        Impossibile caricare la partita: "/dev/null" non e' un file normale.\nMenu principale:
         > 1
         \nSei in un atrio ampio e luminoso.
         > carica
-        > )" + PathOf("manca") + R"(
-        Impossibile caricare la partita.\n\nSei nell'atrio.\n
+        > )" + PathOf("manca/partita") +
+                                     R"(
+        Impossibile caricare la partita: il file ")" +
+                                     PathOf("manca/partita") +
+                                     R"(" non esiste.\n\nSei nell'atrio.\n
     )");
+    // Root reads any file, so the missing permission shows only to an ordinary user.
+    if (!readable) {
+        EXPECT_TRANSCRIPT(TestWorld, R"(
+            > 2
+            > )" + PathOf("segreta") + R"(
+            Impossibile caricare la partita: non hai il permesso di leggere il file.\n
+        )");
+    }
 }
 
 // Each way a file can fail to fit the world; the load must leave the world as it was.
@@ -274,7 +297,8 @@ TEST_F(EngineSavedGames, InvalidFilesAreRefusedAndLeaveTheWorldAsItWas) {
         const auto played = PlayTranscript<TestWorld>(std::string(PLAY_TO_KITCHEN) + R"(
             > carica
             > )" + PathOf("partita") + R"(
-            Errore nel caricamento: file non valido.\n\nSei in cucina, accanto al forno acceso.\n
+            Impossibile caricare la partita: il file non e' una partita di questo gioco, oppure
+            e' danneggiato.\n\nSei in cucina, accanto al forno acceso.\n
             !Vedo una chiave
             !DRIN
         )");
@@ -300,7 +324,7 @@ TEST_F(EngineSavedGames, AFailedLoadFromTheMenuLeavesTheInitialWorldForANewGame)
     const auto played = PlayTranscript<TestWorld>(R"(
         > 2
         > )" + PathOf("partita") + R"(
-        Errore nel caricamento: file non valido.\nMenu principale:
+        oppure e' danneggiato.\nMenu principale:
         > 1
         \nSei in un atrio ampio e luminoso.
         Vedo una chiave.\nVedo una porta.\n
@@ -325,7 +349,7 @@ TEST_F(EngineSavedGames, SavingAndLoadingLetNoTimePass) {
         > salva
         > )" + PathOf("manca/partita") +
                                      R"(
-        Errore, impossibile salvare la partita.\n
+        Errore, impossibile salvare la partita: la cartella non esiste.\n
         !DRIN
         > canta
         DRIN!
@@ -338,7 +362,7 @@ TEST_F(EngineSavedGames, SavingIntoAMissingDirectoryFailsAndLeavesNothing) {
         > salva
         > )" + PathOf("manca/partita") +
                                      R"(
-        Errore, impossibile salvare la partita.\n\nSei nell'atrio.\n
+        Errore, impossibile salvare la partita: la cartella non esiste.\n\nSei nell'atrio.\n
     )");
     EXPECT_TRUE(Entries().empty());
 }
@@ -350,7 +374,7 @@ TEST_F(EngineSavedGames, SavingOverADirectoryFailsAndLeavesItAsItWas) {
         > 1
         > salva
         > )" + PathOf("cartella") + R"(
-        Errore, impossibile salvare la partita.\n
+        Errore, impossibile salvare la partita: c'e' gia' una cartella con quel nome.\n
     )");
     EXPECT_EQ(Entries(), std::set<std::string>{"cartella"});
     EXPECT_TRUE(fs::is_directory(PathOf("cartella")));
@@ -393,7 +417,7 @@ TEST_F(EngineSavedGames, ASaveThatCannotBeWrittenWhollyKeepsTheOldFile) {
             > salva
             > )" + PathOf("partita") + R"(
             > s
-            Errore, impossibile salvare la partita.\n
+            Errore, impossibile salvare la partita: il disco e' pieno.\n
             !Partita salvata
         )");
     }
@@ -404,8 +428,8 @@ TEST_F(EngineSavedGames, ASaveThatCannotBeWrittenWhollyKeepsTheOldFile) {
 
 namespace {
 
-const std::string CONTROL_REFUSED = "Il nome non puo' contenere caratteri di controllo.\n";
-const std::string TOO_LONG = "Il nome e' troppo lungo.\n";
+const std::string CONTROL_REFUSED = "il nome non puo' contenere caratteri di controllo.\n";
+const std::string TOO_LONG = "il nome e' troppo lungo.\n";
 
 struct NameCase {
     std::string what;
@@ -442,10 +466,12 @@ TEST_F(EngineSavedGames, NamesWithControlCharactersOrTooLongForAPathAreRefused) 
         const auto played = PlayTranscript<TestWorld>(std::string(PLAY_TO_KITCHEN) + R"(
             > salva
             > )" + c.name + R"(
-            )" + c.reason + R"(Errore, impossibile salvare la partita.\n
+            Errore, impossibile salvare la partita: )" +
+                                                      c.reason + R"(
             > carica
             > )" + c.name + R"(
-            )" + c.reason + R"(Impossibile caricare la partita.\n\nSei in cucina
+            Impossibile caricare la partita: )" + c.reason +
+                                                      R"(\nSei in cucina
         )");
         EXPECT_TRUE(played.failures.empty()) << DescribeFailures(played.failures);
         EXPECT_EQ(SavedState(*played.game), StateAfter(PLAY_TO_KITCHEN));
@@ -505,7 +531,8 @@ TEST_F(EngineSavedGames, AFileFarLongerThanAnyStateIsRefusedAtOnce) {
             > )" + PathOf("partita") + "\n");
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
         const std::string reply = played.io->Output().substr(played.io->ReadMarks().back());
-        EXPECT_EQ(reply.find("file non valido") != std::string::npos, !c.loads) << reply;
+        EXPECT_EQ(reply.find("non e' una partita di questo gioco") != std::string::npos, !c.loads)
+            << reply;
         EXPECT_EQ(SavedState(*played.game), c.loads ? GARDEN_STATE : before);
     }
 }

@@ -62,7 +62,8 @@ private:
 };
 
 // Replaces `path` by where the chain of symbolic links starting there ends, which may be a name
-// that does not exist yet. Returns false on a loop or a link that cannot be read.
+// that does not exist yet. Returns false, errno saying why, on a loop or a link that cannot be
+// read.
 bool FollowLinks(std::string& path) {
     for (int followed = 0; followed <= MAX_LINKS_FOLLOWED; ++followed) {
         struct stat status {};
@@ -75,6 +76,7 @@ bool FollowLinks(std::string& path) {
         std::vector<char> buffer(PATH_MAX);
         const ssize_t length = readlink(path.c_str(), buffer.data(), buffer.size());
         if (length <= 0 || static_cast<std::size_t>(length) == buffer.size()) {
+            errno = length < 0 ? errno : ENAMETOOLONG;
             return false;
         }
         std::string target(buffer.data(), static_cast<std::size_t>(length));
@@ -86,6 +88,7 @@ bool FollowLinks(std::string& path) {
         }
         path = std::move(target);
     }
+    errno = ELOOP;
     return false;
 }
 
@@ -98,6 +101,7 @@ bool WriteAll(int fd, const std::string& content) {
             continue;
         }
         if (written <= 0) {
+            errno = written < 0 ? errno : EIO;
             return false;
         }
         next += written;
@@ -152,6 +156,7 @@ bool ReplaceFile(const std::string& path, const std::string& content,
                                                                  : target.substr(0, slash);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     if (name.empty() || name == "." || name == "..") {
+        errno = EISDIR;
         return false;
     }
     // Working inside the open directory keeps every name short and the temporary file beside
@@ -167,8 +172,11 @@ bool ReplaceFile(const std::string& path, const std::string& content,
     }
     // Renaming onto a device or a named pipe would destroy it, and a read-only file is one its
     // owner chose not to have overwritten.
-    if (replacing &&
-        (!S_ISREG(old.st_mode) || faccessat(directory.Get(), name.c_str(), W_OK, 0) != 0)) {
+    if (replacing && !S_ISREG(old.st_mode)) {
+        errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
+        return false;
+    }
+    if (replacing && faccessat(directory.Get(), name.c_str(), W_OK, 0) != 0) {
         return false;
     }
 
@@ -187,16 +195,27 @@ bool ReplaceFile(const std::string& path, const std::string& content,
         }
     }
     if (fd < 0) {
+        errno = EEXIST;
         return false;
     }
-    bool written = (!replacing || fchmod(fd, mode) == 0) && WriteAll(fd, content) && Synced(fd);
-    written = close(fd) == 0 && written;
-    if (written && beforeRename) {
+    // The first failure is the one to report, whatever cleaning up does to errno after it.
+    int error = 0;
+    if ((replacing && fchmod(fd, mode) != 0) || !WriteAll(fd, content) || !Synced(fd)) {
+        error = errno;
+    }
+    if (close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error == 0 && beforeRename) {
         beforeRename();
     }
-    if (!written ||
+    if (error == 0 &&
         renameat(directory.Get(), temporary.c_str(), directory.Get(), name.c_str()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
         unlinkat(directory.Get(), temporary.c_str(), 0);
+        errno = error;
         return false;
     }
     // The new file is in place whatever this says: some file systems cannot sync a directory.

@@ -17,7 +17,9 @@ namespace Ludo {
 // caught never leaves it behind.
 //
 // Returns true once the whole content is in place. Returns false, with the old file as it was
-// and no temporary file left, when any step fails. `beforeRename`, if given, runs with the
+// and no temporary file left, when any step fails; errno then says why: as the failing call set
+// it, or EISDIR for a directory's name, EINVAL for a device or named pipe, ELOOP for too many
+// links. `beforeRename`, if given, runs with the
 // signals held after the content is on disk and just before the rename.
 bool ReplaceFile(const std::string& path, const std::string& content,
                  const std::function<void()>& beforeRename = {});
