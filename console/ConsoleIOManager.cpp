@@ -81,35 +81,29 @@ void ConsoleIOManager::ReadLine(std::string& line) {
 }
 
 template <typename Number>
-void ConsoleIOManager::ReadNumber(Number& value) {
-    for (;;) {
-        // With nowhere to show the prompt, asking again would only swallow the player's lines.
-        std::string line;
-        if (!out) {
-            ReadNextLine(line);
-            return;
-        }
-        Write(PROMPT, PROMPT_LENGTH);
+bool ConsoleIOManager::ReadNumber(Number& value) {
+    Write(PROMPT, PROMPT_LENGTH);
+    std::string line;
+    ReadNextLine(line);
+    // Blank lines are skipped like the white space before a number, with no new prompt.
+    while (IsBlank(line)) {
         ReadNextLine(line);
-        // Blank lines are skipped like the white space before a number, with no new prompt.
-        while (IsBlank(line)) {
-            ReadNextLine(line);
-        }
-        std::istringstream number(line);
-        Number read{};
-        if (number >> read) {
-            value = read;
-            return;
-        }
     }
+    std::istringstream number(line);
+    Number read{};
+    if (number >> read) {
+        value = read;
+        return true;
+    }
+    return false;
 }
 
-void ConsoleIOManager::ReadInt(int& value) {
-    ReadNumber(value);
+bool ConsoleIOManager::ReadInt(int& value) {
+    return ReadNumber(value);
 }
 
-void ConsoleIOManager::ReadDouble(double& value) {
-    ReadNumber(value);
+bool ConsoleIOManager::ReadDouble(double& value) {
+    return ReadNumber(value);
 }
 
 void ConsoleIOManager::ReadCommand(std::string& line) {
@@ -123,7 +117,7 @@ void ConsoleIOManager::ReadCommand(std::string& line) {
         if (!Ludo::IsPlainAscii(line)) {
             line = Ludo::FoldAccents(Ludo::RemoveEscapeSequences(line));
         }
-    } while (!Ludo::HasLetterOrDigit(line));
+    } while (!Ludo::HasLetterOrDigit(line) && line.find('?') == std::string::npos);
 }
 
 void ConsoleIOManager::EchoCommand(const std::string& command) {

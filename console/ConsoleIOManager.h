@@ -32,8 +32,8 @@ public:
     ~ConsoleIOManager() override;
 
     void ReadLine(std::string& line) override;
-    void ReadInt(int& value) override;
-    void ReadDouble(double& value) override;
+    bool ReadInt(int& value) override;
+    bool ReadDouble(double& value) override;
     void ReadCommand(std::string& line) override;
     void EchoCommand(const std::string& command) override;
     unsigned long ReadCount() const override { return readCount; }
@@ -59,7 +59,7 @@ protected:
 
 private:
     template <typename Number>
-    void ReadNumber(Number& value);
+    bool ReadNumber(Number& value);
     // Prompts and reads until a line is not empty.
     void PromptedLine(std::string& line);
     void Write(const char* text, std::size_t length) { pending.Append(text, length); }

@@ -31,12 +31,14 @@ public:
 
     // Prompts " > " and reads a non-empty line, prompting again after each empty one.
     virtual void ReadLine(std::string& line) = 0;
-    // Prompts " > " and reads a whole number; the rest of its line is discarded. Blank lines
-    // are skipped silently; anything else that is not a number prompts again.
-    virtual void ReadInt(int& value) = 0;
+    // Prompts " > " and reads a line, skipping blank lines silently. Returns true with the whole
+    // number the line begins with, the rest of the line discarded; returns false, `value`
+    // unchanged, for a line that begins with no number, so that the caller can say what it
+    // wants before it asks again.
+    virtual bool ReadInt(int& value) = 0;
     // As ReadInt, for a real number.
-    virtual void ReadDouble(double& value) = 0;
-    // Prompts " > " and reads a line holding at least one letter or digit into `line`, with
+    virtual bool ReadDouble(double& value) = 0;
+    // Prompts " > " and reads a line holding a letter, a digit or a question mark into `line`, with
     // terminal escape sequences removed and accented letters written as the vowel followed by
     // an apostrophe; punctuation stays, for the parser, which may find several commands there.
     virtual void ReadCommand(std::string& line) = 0;

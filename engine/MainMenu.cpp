@@ -10,6 +10,7 @@ const char* const MENU =
     "  3 - Informazioni sulla licenza di Ternorbis.\n"
     "  4 - Istruzioni del gioco.\n"
     "Scelta ";
+const char* const MENU_HINT = "Scrivi il numero di una voce del menu, da 1 a 4.\nScelta ";
 
 const char* const LICENCE_NAME = "Ternorbis Beta - motore per avventure testuali\n";
 const char* const LICENCE_COPYRIGHT = "Copyright (C) 2026 gli sviluppatori di Ternorbis\n\n";
@@ -31,8 +32,9 @@ const char* const LICENCE_NOTICE =
 // abbreviations, repeating and correcting, and so on) are shown only to the players of a game
 // whose vocabulary leaves those words to the engine.
 const char* const CASE_AND_ACCENTS =
-    "Il gioco non fa differenza tra maiuscolo e minuscolo; non usare pero' le\n"
-    "lettere accentate: al loro posto scrivi la vocale seguita da un apostrofo.\n"
+    "Il gioco non fa differenza tra maiuscolo e minuscolo. Le lettere accentate\n"
+    "si scrivono come sono, oppure come la vocale seguita da un apostrofo\n"
+    "(PERCHE', PIU').\n"
     "\n";
 const char* const MOVEMENT =
     "--- Movimento ---\n"
@@ -108,7 +110,10 @@ void OrbisGame::MainMenu() {
     for (;;) {
         io->Print(MENU);
         int choice = 0;
-        io->ReadInt(choice);
+        // A word is no choice at all: say what is wanted and ask again.
+        while (!io->ReadInt(choice)) {
+            io->Print(MENU_HINT);
+        }
         io->NewLine();
         switch (choice) {
             case 1:

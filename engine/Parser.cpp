@@ -297,7 +297,9 @@ OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& positi
 
     Word word;
     if (!scanner.Next(word)) {
-        io->Print("Eh?!?\n");
+        // A question mark alone is a player who does not know what to type.
+        const bool asking = text.find('?', position) < scanner.Position();
+        io->Print(asking ? "Scrivi ISTRUZIONI per sapere come si gioca.\n" : "Eh?!?\n");
         return finish(Parsed::Nothing);
     }
     const WordInfo* info = lexicon.Find(word.text, word.length, word.hash);

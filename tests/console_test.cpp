@@ -57,10 +57,11 @@ TEST(ConsoleReadCommand, ReturnsTheFirstLineWithALetterOrDigitWithoutEscapesOrAc
         {"punctuation and case stay for the parser", "Prendi la CHIAVE!\n", "Prendi la CHIAVE!", 1},
         {"blanks and tabs stay", " n\tcane \n", " n\tcane ", 1},
         {"several commands are one line", "n. apri, s; poi e\n", "n. apri, s; poi e", 1},
-        {"empty and punctuation-only lines prompt again", "\n?!\n  .  \nnord\n", "nord", 4},
+        {"empty and punctuation-only lines prompt again", "\n!!\n  .  \nnord\n", "nord", 4},
+        {"a question mark is kept for the parser", " ? \n", " ? ", 1},
         {"line ends with a carriage return", "sud\r\n", "sud\r", 1},
         {"a line of only a carriage return prompts again", "\r\nest\r\n", "est\r", 2},
-        {"punctuation and a carriage return prompt again", "?!\r\novest\n", "ovest", 2},
+        {"punctuation and a carriage return prompt again", "!.\r\novest\n", "ovest", 2},
         {"other white space alone prompts again", "\v\f \t\nsu\n", "su", 2},
         {"a last line without a line break", "giu", "giu", 1},
         {"arrow keys are not words", "\x1b[A\nguarda il cane\x1b[D\n", "guarda il cane", 2},
@@ -160,29 +161,28 @@ struct IntCase {
     std::string name;
     std::string typed;
     int value;
-    int prompts;
+    bool read;
 };
 
 TEST(ConsoleReadInt, ReadsTheNumberAtTheStartOfALine) {
     const std::vector<IntCase> cases = {
-        {"a plain number", "2\n", 2, 1},
-        {"letters after the number are discarded", "3abc\n", 3, 1},
-        {"blanks around the number", "  42  \n", 42, 1},
-        {"a negative number", "-12\n", -12, 1},
-        {"the largest int", "2147483647\n", INT_MAX, 1},
-        {"letters prompt again", "abc\n7\n", 7, 2},
-        {"a number too large prompts again", "2147483648\n99999999999\n8\n", 8, 3},
-        {"blank lines are skipped without a prompt", "\n\n \t\n5\n", 5, 1},
-        {"blank lines after a bad line", "x\n\n\n6\n", 6, 2},
+        {"a plain number", "2\n", 2, true},
+        {"letters after the number are discarded", "3abc\n", 3, true},
+        {"blanks around the number", "  42  \n", 42, true},
+        {"a negative number", "-12\n", -12, true},
+        {"the largest int", "2147483647\n", INT_MAX, true},
+        {"letters are no number", "abc\n", -99, false},
+        {"a number too large is none", "2147483648\n", -99, false},
+        {"blank lines are skipped without a prompt", "\n\n \t\n5\n", 5, true},
     };
     for (const IntCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Console console(c.typed);
+        Console console(c.typed + "next\n");
         int value = -99;
-        console.io.ReadInt(value);
+        EXPECT_EQ(console.io.ReadInt(value), c.read);
         EXPECT_EQ(value, c.value);
-        EXPECT_EQ(console.out.str(), Repeat(PROMPT, c.prompts));
-        EXPECT_EQ(console.Unread(), "");
+        EXPECT_EQ(console.out.str(), PROMPT);
+        EXPECT_EQ(console.Unread(), "next\n");
     }
 }
 
@@ -199,9 +199,10 @@ TEST(ConsoleReadInt, EachNumberConsumesItsWholeLine) {
 TEST(ConsoleReadDouble, ReadsARealNumberLikeReadInt) {
     Console console("x\n\n2.5km\n1e3\n");
     double value = 0;
-    console.io.ReadDouble(value);
+    EXPECT_FALSE(console.io.ReadDouble(value));
+    EXPECT_TRUE(console.io.ReadDouble(value));
     EXPECT_DOUBLE_EQ(value, 2.5);
-    console.io.ReadDouble(value);
+    EXPECT_TRUE(console.io.ReadDouble(value));
     EXPECT_DOUBLE_EQ(value, 1000.0);
     EXPECT_EQ(console.out.str(), Repeat(PROMPT, 3));
 }
@@ -349,19 +350,19 @@ std::vector<ReadCall> EveryRead() {
              std::string line;
              io.ReadCommand(line);
          },
-         "\n?!\n \r\n. ,"},
+         "\n!\n \r\n. ,"},
         {"ReadInt",
          [](IOManager& io) {
              int value = 0;
              io.ReadInt(value);
          },
-         "\n abc\n\nx"},
+         "\n \n\n"},
         {"ReadDouble",
          [](IOManager& io) {
              double value = 0;
              io.ReadDouble(value);
          },
-         "abc\n"},
+         "\n"},
         {"AskYesNo", [](IOManager& io) { io.AskYesNo("? "); }, "\nforse\n si"},
         {"AskFileName",
          [](IOManager& io) {

@@ -159,9 +159,9 @@ TEST(EngineMenu, InvalidAndNonNumericChoices) {
         > 7
         Scelta non valida.\nMenu principale:\n  1 - Inizia nuova partita.\n
         Istruzioni del gioco.\nScelta  >\s
-        # Not a number: only the prompt again.
+        # Not a number: a hint, and the question again.
         > abc
-        \s>\s
+        Scrivi il numero di una voce del menu, da 1 a 4.\nScelta  >\s
         !Menu principale
         !Scelta non valida
         > 0
@@ -173,6 +173,20 @@ TEST(EngineMenu, InvalidAndNonNumericChoices) {
         > 1 extra words
         Ti svegli in un luogo sconosciuto.
         \nSei in un atrio ampio e luminoso.
+    )");
+}
+
+// A player who types only a question mark is told where the instructions are, at no cost.
+TEST(EngineMenu, AQuestionMarkAtTheCommandPromptPointsToTheInstructions) {
+    EXPECT_TRANSCRIPT(TestWorld, R"(
+        > 1
+        > suona
+        > ?
+        Scrivi ISTRUZIONI per sapere come si gioca.\n\nSei nell'atrio.\n
+        !Eh?!?
+        !DRIN
+        > canta
+        DRIN!
     )");
 }
 
@@ -198,7 +212,7 @@ TEST(EngineMenu, LicencePages) {
 TEST(EngineMenu, InstructionPagesOneAtATime) {
     EXPECT_TRANSCRIPT(TestWorld, R"(
         > 4
-        Il gioco non fa differenza tra maiuscolo e minuscolo;
+        Il gioco non fa differenza tra maiuscolo e minuscolo.
         NORD
         SUD
         EST
@@ -241,7 +255,7 @@ TEST(EngineMenu, InstructionsDuringPlayCostNoTime) {
         > 1
         > suona
         > istruzioni
-        Il gioco non fa differenza tra maiuscolo e minuscolo;
+        Il gioco non fa differenza tra maiuscolo e minuscolo.
         >
         --- Comandi ---
         >
