@@ -181,6 +181,11 @@ private:
     void TickTimers();
     // Whether the world's current and previous locations are ones a game can be in.
     bool PlayerPlacementValid() const;
+    // Makes the world the saved state `text`, or, when it does not fit, leaves it as `kept`, the
+    // state it had. Says which.
+    bool TakeState(const std::string& text, const std::string& kept);
+    // Names the saved games of the current directory that would load, newest first, if any.
+    void ListSavedGames();
     // Reads a file name with blanks around it removed; false, after saying so, when it is blank.
     bool AskFileNameOrCancel(std::string& name, bool forLoading);
 

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/OrbisGame.h"
 #include "util/FileReplacement.h"
@@ -87,6 +89,12 @@ std::string OpenProblem(const std::string& name) {
     }
     return std::string();
 }
+
+// The saved games shown at the load question: the newest that load, out of a bounded number
+// of files looked at, so that a directory of thousands of files costs no more than a moment.
+constexpr std::size_t SAVES_SHOWN = 10;
+constexpr std::size_t FILES_LOOKED_AT = 2000;
+constexpr std::size_t FILES_READ = 40;
 
 const char* const CANNOT_SAVE = "Errore, impossibile salvare la partita: ";
 const char* const CANNOT_LOAD = "Impossibile caricare la partita: ";
@@ -176,8 +184,73 @@ void OrbisGame::SaveGame() {
     io->Print("Partita salvata nel file \"" + name + "\".\n");
 }
 
+bool OrbisGame::TakeState(const std::string& text, const std::string& kept) {
+    bool taken = false;
+    if (text.size() <= LoadLimit(kept)) {
+        try {
+            std::istringstream state(text);
+            ReadState(state);
+            taken = PlayerPlacementValid();
+        } catch (...) {
+            taken = false;
+        }
+    }
+    if (!taken) {
+        std::istringstream undo(kept);
+        ReadState(undo);
+    }
+    return taken;
+}
+
+void OrbisGame::ListSavedGames() {
+    std::ostringstream before;
+    WriteState(before);
+    const std::string kept = before.str();
+    const std::size_t limit = LoadLimit(kept);
+    // Regular files small enough to be a saved game, newest first; hidden ones are no saves.
+    std::vector<std::pair<std::pair<long long, long long>, std::string>> candidates;
+    std::error_code error;
+    std::filesystem::directory_iterator entry(".", error);
+    for (std::size_t looked = 0;
+         !error && entry != std::filesystem::directory_iterator() && looked < FILES_LOOKED_AT;
+         entry.increment(error), ++looked) {
+        const std::string name = entry->path().filename().string();
+        struct stat status {};
+        if (name.empty() || name[0] == '.' || ::stat(name.c_str(), &status) != 0 ||
+            !S_ISREG(status.st_mode) || static_cast<std::size_t>(status.st_size) > limit) {
+            continue;
+        }
+        candidates.push_back({{-static_cast<long long>(status.st_mtim.tv_sec),
+                               -static_cast<long long>(status.st_mtim.tv_nsec)},
+                              name});
+    }
+    std::sort(candidates.begin(), candidates.end());
+    std::string shown;
+    std::size_t found = 0;
+    for (std::size_t i = 0; i < candidates.size() && i < FILES_READ && found < SAVES_SHOWN; ++i) {
+        const std::string& name = candidates[i].second;
+        // Not blocking: a file swapped for a named pipe since it was looked at must not stall.
+        const int file = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (file < 0) {
+            continue;
+        }
+        std::string text;
+        const bool read = ReadUpTo(file, limit, text);
+        ::close(file);
+        if (read && TakeState(text, kept)) {
+            std::istringstream undo(kept);
+            ReadState(undo);
+            shown += (found++ == 0 ? "" : ", ") + name;
+        }
+    }
+    if (found > 0) {
+        io->Print("Partite salvate qui: " + shown + ".\n");
+    }
+}
+
 bool OrbisGame::LoadGame() {
     SkipTimerTick();
+    ListSavedGames();
     std::string name;
     if (!AskFileNameOrCancel(name, true)) {
         return false;
@@ -213,19 +286,7 @@ bool OrbisGame::LoadGame() {
         io->Print(CANNOT_LOAD + std::string("errore di lettura del file.\n"));
         return false;
     }
-    bool loaded = false;
-    if (text.size() <= limit) {
-        try {
-            std::istringstream state(text);
-            ReadState(state);
-            loaded = PlayerPlacementValid();
-        } catch (...) {
-            loaded = false;
-        }
-    }
-    if (!loaded) {
-        std::istringstream undo(kept);
-        ReadState(undo);
+    if (!TakeState(text, kept)) {
         io->Print(CANNOT_LOAD + std::string(NOT_A_SAVED_GAME) + ".\n");
         return false;
     }

@@ -56,7 +56,12 @@ protected:
         const std::string before = StateOf(*this);
         const std::size_t replyStart = io.Output().size();
         Bitmancer::ExecuteCommand(location, terms);
-        const std::string reply = io.Output().substr(replyStart);
+        std::string reply = io.Output().substr(replyStart);
+        // The fuzzed file is named before the question whenever it would load.
+        const std::string listed = "Partite salvate qui: " + FileNameFor(FILE_NAME) + ".\n";
+        if (reply.compare(0, listed.size(), listed) == 0) {
+            reply.erase(0, listed.size());
+        }
         const std::string after = StateOf(*this);
         if (reply == std::string(ASKED) + NOT_VALID) {
             Check(after == before);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -193,7 +194,8 @@ TEST_F(EngineSavedGames, LoadingFromTheMenuStartsPlayInTheLoadedWorld) {
         > 2
         Nome della partita da caricare:\n
         > )" + PathOf("partita") + R"(
-        Partita caricata dal file ")" + PathOf("partita") + R"(".\n
+        Partita caricata dal file ")" + PathOf("partita") +
+                                                  R"(".\n
         \nSei in cucina, accanto al forno acceso.\nVedo un cuoco.\nVedo una torta.\n
         !Menu principale
         !Ti svegli
@@ -617,4 +619,36 @@ TEST_F(EngineSavedGames, BlanksAroundANameAreNotPartOfIt) {
     EXPECT_TRUE(played.failures.empty()) << DescribeFailures(played.failures);
     EXPECT_EQ(Entries(), std::set<std::string>{"partita"});
     EXPECT_EQ(ReadFile("partita"), KITCHEN_STATE);
+}
+
+// The load question names the games of the current directory that would load, newest first,
+// and nothing else: not a file of another world, a hidden file, a directory or a pipe.
+TEST_F(EngineSavedGames, TheLoadQuestionNamesTheSavedGamesHereNewestFirst) {
+    // The directory of the test's files is the current one while the test runs.
+    struct WorkingIn {
+        explicit WorkingIn(const fs::path& dir) : before(fs::current_path()) {
+            fs::current_path(dir);
+        }
+        ~WorkingIn() { fs::current_path(before); }
+        fs::path before;
+    } workingIn(dir);
+    const auto play = [] { return PlayTranscript<TestWorld>("> 2\n>\n").io->Output(); };
+    EXPECT_EQ(play().find("Partite salvate"), std::string::npos);
+
+    WriteFile("appunti", "Il pollo va cotto a lungo.\n");
+    WriteFile(".nascosta", GARDEN_STATE);
+    fs::create_directory(PathOf("cartella"));
+    ASSERT_EQ(mkfifo(PathOf("tubo").c_str(), 0600), 0);
+    const auto now = fs::file_time_type::clock::now();
+    for (int i = 0; i < 12; ++i) {
+        const std::string name = "partita" + std::to_string(i);
+        WriteFile(name, i % 2 == 0 ? GARDEN_STATE : KITCHEN_STATE);
+        fs::last_write_time(PathOf(name), now - std::chrono::minutes(12 - i));
+    }
+    const std::string output = play();
+    EXPECT_NE(output.find("Partite salvate qui: partita11, partita10, partita9, partita8, "
+                          "partita7, partita6, partita5, partita4, partita3, partita2.\n"
+                          "Nome della partita da caricare:\n"),
+              std::string::npos)
+        << output;
 }
