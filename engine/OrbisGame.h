@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/IOManager.h"
@@ -165,9 +166,9 @@ private:
     Parsed ParseCorrection();
     // Remembers what the command parsed from `text` was for ANCORA and OOPS.
     void NoteOutcome(const std::string& text, Parsed parsed);
-    // Runs a parsed command or TUTTO as one turn; false when the rest of the line must not
-    // follow.
-    bool Perform(Parsed parsed);
+    // Runs a parsed command or TUTTO, typed as `typed`, as one turn; false when the rest of the
+    // line must not follow.
+    bool Perform(Parsed parsed, std::string_view typed);
     // Takes or drops every object here, or carried, as one command. False when there is none.
     bool ActOnAll(int verb);
     // Moves the typed line on to its next command, if any; says whether there is one.
@@ -194,7 +195,8 @@ private:
     void PrepareUndo();
     // Whether `line` begins with the undo command.
     bool IsUndoCommand(const std::string& line) const;
-    // Brings back the world before the newest move and says so, or says there is none.
+    // Brings back the world before the newest move and says which command it took back, or
+    // says there is none.
     void TakeBackMove();
     // After OnDeath: play again, stop, or, when a move can be taken back, take the fatal one back.
     AfterDeath AskAfterDeath();
@@ -228,6 +230,8 @@ private:
     Parsed lastParsed = Parsed::Nothing;
     std::vector<int> lastTerms;
     std::string refusedCommand;
+    // The refused command mended by the last OOPS.
+    std::string mendedCommand;
     std::size_t refusedWordBegin = 0;
     std::size_t refusedWordEnd = 0;
     // The object the pronoun of PRENDILO stands for: the last one named or acted on, or 0.

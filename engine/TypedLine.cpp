@@ -34,11 +34,15 @@ bool OrbisGame::RunTypedCommand() {
     std::size_t position = nextCommand;
     Parsed parsed = ParseCommand(typedLine, position);
     nextCommand = position;
+    const std::string* text = &typedLine;
     if (parsed == Parsed::Correct) {
         parsed = ParseCorrection();
+        text = &mendedCommand;
     } else {
         NoteOutcome(typedLine, parsed);
     }
+    // The command as typed, which taking it back will name.
+    const std::string_view typed(text->data() + commandBegin, commandEnd - commandBegin);
     switch (parsed) {
         case Parsed::Repeat:
             if (lastParsed == Parsed::Nothing) {
@@ -54,13 +58,13 @@ bool OrbisGame::RunTypedCommand() {
                 TakeBackMove();
                 return true;
             }
-            return Perform(lastParsed);
+            return Perform(lastParsed, typed);
         case Parsed::Undo:
             TakeBackMove();
             return true;
         case Parsed::Command:
         case Parsed::All:
-            return Perform(parsed);
+            return Perform(parsed, typed);
         case Parsed::Correct:
             // A correction that is itself a correction has nothing left to mend with.
             io->Print(CORRECT_WITH_WHAT);
@@ -81,12 +85,12 @@ OrbisGame::Parsed OrbisGame::ParseCorrection() {
         io->Print(CORRECT_WITH_WHAT);
         return Parsed::Nothing;
     }
-    std::string mended = refusedCommand;
-    mended.replace(refusedWordBegin, refusedWordEnd - refusedWordBegin, typedLine, commandBegin,
-                   commandEnd - commandBegin);
+    mendedCommand = refusedCommand;
+    mendedCommand.replace(refusedWordBegin, refusedWordEnd - refusedWordBegin, typedLine,
+                          commandBegin, commandEnd - commandBegin);
     std::size_t start = 0;
-    const Parsed parsed = ParseCommand(mended, start);
-    NoteOutcome(mended, parsed);
+    const Parsed parsed = ParseCommand(mendedCommand, start);
+    NoteOutcome(mendedCommand, parsed);
     return parsed;
 }
 
@@ -117,7 +121,7 @@ void OrbisGame::NoteOutcome(const std::string& text, Parsed parsed) {
     }
 }
 
-bool OrbisGame::Perform(Parsed parsed) {
+bool OrbisGame::Perform(Parsed parsed, std::string_view typed) {
     const unsigned long reads = io->ReadCount();
     // The world before the command, kept only if the command turns out to be a move.
     undoHistory.NoteWorld();
@@ -133,9 +137,8 @@ bool OrbisGame::Perform(Parsed parsed) {
         TickTimers();
     }
     // A fatal command is a move even when it let no time pass, so that it can be taken back.
-    if (playState == PlayState::Dead ||
-        (playState == PlayState::Playing && advanceTimers)) {
-        undoHistory.Keep();
+    if (playState == PlayState::Dead || (playState == PlayState::Playing && advanceTimers)) {
+        undoHistory.Keep(typed);
     }
     return commandAnswered && playState == PlayState::Playing && io->ReadCount() == reads;
 }

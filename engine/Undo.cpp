@@ -7,10 +7,28 @@
 namespace {
 
 const char* const UNDO_WORD = "ANNULLA";
-const char* const MOVE_TAKEN_BACK = "Ultima mossa annullata.\n";
+const char* const MOVE_TAKEN_BACK = "Annullato: ";
 const char* const NOTHING_TO_TAKE_BACK = "Non c'e' nessuna mossa da annullare.\n";
 const char* const UNDO_AFTER_DEATH = "Scrivi ANNULLA per ritirare la mossa fatale.\n";
 const char* const PLAY_AGAIN = "Vuoi giocare ancora? (S/N) ";
+
+// A command as the player typed it, for a reply: lower case, its words and apostrophes only.
+std::string Cleaned(const std::string& command) {
+    std::string cleaned;
+    for (const char c : command) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool digit = c >= '0' && c <= '9';
+        if (letter || digit || c == '\'') {
+            cleaned += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        } else if (!cleaned.empty() && cleaned.back() != ' ') {
+            cleaned += ' ';
+        }
+    }
+    while (!cleaned.empty() && cleaned.back() == ' ') {
+        cleaned.pop_back();
+    }
+    return cleaned;
+}
 
 }  // namespace
 
@@ -25,7 +43,12 @@ void OrbisGame::PrepareUndo() {
 }
 
 void OrbisGame::TakeBackMove() {
-    io->Print(undoHistory.TakeBack() ? MOVE_TAKEN_BACK : NOTHING_TO_TAKE_BACK);
+    std::string command;
+    if (!undoHistory.TakeBack(command)) {
+        io->Print(NOTHING_TO_TAKE_BACK);
+        return;
+    }
+    io->Print(MOVE_TAKEN_BACK + Cleaned(command) + ".\n");
 }
 
 OrbisGame::AfterDeath OrbisGame::AskAfterDeath() {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-UndoHistory::UndoHistory(std::size_t depth) : slots(depth + 1) {
+UndoHistory::UndoHistory(std::size_t depth) : slots(depth + 1), commands(depth + 1) {
     if (depth == 0) {
         throw std::invalid_argument("UndoHistory: depth must be at least 1");
     }
@@ -18,19 +18,21 @@ void UndoHistory::Watch(const WorldFields& watched) {
     count = 0;
 }
 
-void UndoHistory::Keep() {
+void UndoHistory::Keep(std::string_view command) {
+    commands[next].assign(command.data(), command.size());
     next = (next + 1) % slots.size();
     if (count + 1 < slots.size()) {
         ++count;
     }
 }
 
-bool UndoHistory::TakeBack() {
+bool UndoHistory::TakeBack(std::string& command) {
     if (count == 0) {
         return false;
     }
     --count;
     next = (next + slots.size() - 1) % slots.size();
     fields.Restore(slots[next]);
+    command = commands[next];
     return true;
 }

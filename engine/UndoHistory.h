@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/WorldFields.h"
@@ -9,8 +11,9 @@
 // fixed ring whose storage is reused: after Watch, keeping a move allocates nothing.
 //
 // Each turn NoteWorld records the world before the command runs; Keep makes that the newest
-// move once the command has turned out to be one, dropping the oldest when `depth` moves are
-// held. A noted world that is not kept is simply overwritten by the next one.
+// move, with the command as typed, once the command has turned out to be one, dropping the
+// oldest when `depth` moves are held. A noted world that is not kept is simply overwritten by
+// the next one.
 class UndoHistory {
 public:
     static constexpr std::size_t DEFAULT_DEPTH = 100;
@@ -21,16 +24,18 @@ public:
     // Watches the world of `fields` from now on, with no move to take back.
     void Watch(const WorldFields& fields);
     void NoteWorld() { fields.Capture(slots[next]); }
-    void Keep();
-    // Puts the world back as it was before the newest move, which is then forgotten. Returns
-    // false, changing nothing, when there is no move to take back.
-    bool TakeBack();
+    void Keep(std::string_view command);
+    // Puts the world back as it was before the newest move, which is then forgotten, and gives
+    // the command of that move. Returns false, changing nothing, when there is no move to take
+    // back.
+    bool TakeBack(std::string& command);
     bool Empty() const { return count == 0; }
     void Clear() { count = 0; }
 
 private:
     WorldFields fields;
-    std::vector<WorldSnapshot> slots;  // one more than the moves held, for the noted world
-    std::size_t next = 0;              // the slot NoteWorld fills; the newest move is before it
+    std::vector<WorldSnapshot> slots;   // one more than the moves held, for the noted world
+    std::vector<std::string> commands;  // the command of each slot's move
+    std::size_t next = 0;               // the slot NoteWorld fills; the newest move is before it
     std::size_t count = 0;
 };

@@ -42,7 +42,7 @@ TEST(EngineControl, QuitOrRestartAnsweredNoLetsNoTimePass) {
         Non ci provare
         DRIN!
         > annulla
-        Ultima mossa annullata.
+        Annullato: canta.
         > canta
         DRIN!
     )");

@@ -263,7 +263,7 @@ TEST(EngineSeveralCommands, EachCommandOfALineIsAMoveOfItsOwnToTakeBack) {
         > 1
         > n. s
         > annulla
-        Ultima mossa annullata.\n\nSei in cucina.\n
+        Annullato: s.\n\nSei in cucina.\n
     )");
     EXPECT_TRUE(played.failures.empty()) << DescribeFailures(played.failures);
     EXPECT_EQ(SavedState(*played.game), StateAfter("> 1\n> n\n"));
@@ -382,8 +382,7 @@ TEST(EngineRepeatAndCorrect, ARepeatedCommandNeedsWhatItNamesStillInView) {
     )");
 }
 
-// Known fault, kept failing until the engine is fixed: OOPS that turns the refused word into
-// ANNULLA or ANCORA is swallowed without a word, and nothing is taken back or repeated.
+// OOPS that turns the refused word into ANNULLA or ANCORA runs it as if typed so.
 TEST(EngineRepeatAndCorrect, MendingIntoTheUndoOrRepeatWordRunsIt) {
     EXPECT_TRANSCRIPT(TestWorld, R"(
         > 1
@@ -391,7 +390,7 @@ TEST(EngineRepeatAndCorrect, MendingIntoTheUndoOrRepeatWordRunsIt) {
         > anulla
         Non conosco il verbo 'ANULLA'.\n
         > oops annulla
-        Ultima mossa annullata.\n\nSei nell'atrio.\n
+        Annullato: n.\n\nSei nell'atrio.\n
         > suona
         > ancroa
         Non conosco il verbo 'ANCROA'.\n

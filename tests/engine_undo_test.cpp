@@ -11,7 +11,10 @@
 
 namespace {
 
-const char* const TAKEN_BACK = "Ultima mossa annullata.\\n";
+// The reply to taking back the move made by `command`.
+std::string TakenBack(const std::string& command) {
+    return "Annullato: " + command + ".\\n";
+}
 const char* const NOTHING_TO_TAKE_BACK = "Non c'e' nessuna mossa da annullare.\\n";
 const char* const UNDO_AFTER_DEATH = "Scrivi ANNULLA per ritirare la mossa fatale.\\n";
 
@@ -86,7 +89,7 @@ private:
 TEST(EngineUndo, TakesBackTheLastMoveAndTheTurnGoesOn) {
     const auto played = PlayTranscript<TestWorld>(std::string(KEY_TAKEN) + R"(
         > annulla
-        )" + TAKEN_BACK + R"(\nSei nell'atrio.\nVedo una chiave.\nVedo una porta.\n
+        )" + TakenBack("prendi chiave") + R"(\nSei nell'atrio.\nVedo una chiave.\nVedo una porta.\n
         Cosa devo fare?
     )");
     EXPECT_TRUE(played.failures.empty()) << DescribeFailures(played.failures);
@@ -153,7 +156,7 @@ TEST(EngineUndo, OnlyMovesAreTakenBack) {
         > nuvola
         Non ho capito.\n
         > annulla
-        )" + TAKEN_BACK + R"(
+        )" + TakenBack("nuvola") + R"(
         # A line the parser rejects, in three ways.
         > mela
         > prendi mela
@@ -171,7 +174,7 @@ TEST(EngineUndo, OnlyMovesAreTakenBack) {
         > salva
         > )" + file.path + R"(
         > annulla
-        )" + TAKEN_BACK + R"(\nSei nell'atrio.\nVedo una chiave.\n
+        )" + TakenBack("prendi chiave") + R"(\nSei nell'atrio.\nVedo una chiave.\n
         > annulla
         )" + NOTHING_TO_TAKE_BACK + R"(
     )");
@@ -186,7 +189,7 @@ TEST(EngineUndo, ATimerThatFiredIsBackAndFiresAgain) {
         > canta
         DRIN! Il campanello squilla.\n
         > annulla
-        )" + std::string(TAKEN_BACK) + R"(
+        )" + TakenBack("canta") + R"(
         !DRIN
         > canta
         DRIN! Il campanello squilla.\n
@@ -199,7 +202,7 @@ TEST(EngineUndo, ALocationChangedByTheMoveGetsItsDescriptionBack) {
     const auto played = PlayTranscript<TestWorld>(std::string(OVEN_LIT) + R"(
         La cucina si scalda al fuoco del forno acceso.\n
         > annulla
-        )" + TAKEN_BACK + R"(\nSei in cucina.\nVedo un cuoco.\nVedo un forno.\n
+        )" + TakenBack("accendi forno") + R"(\nSei in cucina.\nVedo un cuoco.\nVedo un forno.\n
         !acceso
         !torta
         > guarda forno
@@ -232,7 +235,7 @@ TEST(EngineUndo, AfterADeathTheFatalMoveCanBeTakenBackAndPlayGoesOnToWin) {
         Vuoi giocare ancora? (S/N)\s
         !ANNULLA
         > annulla
-        )" + TAKEN_BACK + R"(\nSei in giardino.\nVedo una felce.\n
+        )" + TakenBack("salta") + R"(\nSei in giardino.\nVedo una felce.\n
         !Menu principale
         > o
         > prendi chiave
@@ -250,7 +253,7 @@ TEST(EngineUndo, ADeathByTimerIsTakenBackWithTheCommandBeforeIt) {
         BUM! La bomba esplode.\nSei morto.\n)" + UNDO_AFTER_DEATH +
                                                   R"(
         > ANNULLA
-        )" + TAKEN_BACK + R"(\nSei nell'atrio.\n
+        )" + TakenBack("innesca") + R"(\nSei nell'atrio.\n
         !BUM
         > canta
         !BUM
@@ -322,5 +325,32 @@ TEST(EngineUndo, AGameThatDefinesTheWordKeepsItsOwnMeaning) {
         --- Gestione della partita ---
         FINE
         !ANNULLA
+    )");
+}
+
+// Each move taken back is named as it was typed, cleaned of case and punctuation: a command of
+// a longer line by itself, a repeat as the repeat, a mended command as mended.
+TEST(EngineUndo, EachMoveTakenBackIsNamedByItsOwnCommand) {
+    EXPECT_TRANSCRIPT(TestWorld, R"(
+        > 1
+        > Prendi  la Chiave!
+        > guarda l'uscio; n, s
+        > ancora
+        > guarad porta
+        > oops guarda
+        > annulla
+        Annullato: guarda porta.\n
+        > annulla
+        Annullato: ancora.\n
+        > annulla
+        Annullato: s.\n
+        > annulla
+        Annullato: n.\n
+        > annulla
+        Annullato: guarda l'uscio.\n
+        > annulla
+        Annullato: prendi la chiave.\n
+        > annulla
+        Non c'e' nessuna mossa da annullare.\n
     )");
 }

@@ -229,7 +229,7 @@ TEST(BitmancerFinale, TheFatalShotTakenBackTheGameIsWonFromTheLineBefore) {
         Ma non hai tempo di formularlo:
     )" + DEATH + R"(
         > annulla
-        Ultima mossa annullata.\n\nSei nella Sala Azzurra.\n
+        Annullato: spara zarovidezo.\n\nSei nella Sala Azzurra.\n
         Vedo lo Rididova.\nVedo Zarovidezo il pinguino.\n
         !Menu principale
         > spara rididova

@@ -341,20 +341,20 @@ TEST(BitmancerRevolver, TheDogsAttackIsTakenBackToTheLandingWithTheRevolverDrawn
         ... che ti uccide senza esitazione.\n\nSei morto.
         Scrivi ANNULLA per ritirare la mossa fatale.\nVuoi giocare ancora? (S/N)\s
         > annulla
-        Ultima mossa annullata.\n\nSei nel pianerottolo.\n
+        Annullato: b.\n\nSei nel pianerottolo.\n
         > riponi pistola
         > b
         \nSei nell'atrio.\n
         !Il cane vede
         > annulla
-        Ultima mossa annullata.\n\nSei nel pianerottolo.\n
+        Annullato: b.\n\nSei nel pianerottolo.\n
         > annulla
-        Ultima mossa annullata.\n\nSei nel pianerottolo.\n
+        Annullato: riponi pistola.\n\nSei nel pianerottolo.\n
         > annulla
-        Ultima mossa annullata.\n\nSei nello studio.\n
+        Annullato: s.\n\nSei nello studio.\n
         Hai la pistola in pugno.
         > annulla
-        Ultima mossa annullata.\n\nSei nello studio.\n
+        Annullato: prendi pistola.\n\nSei nello studio.\n
         !Hai la pistola in pugno
         > inventario
         Possiedi:\n- una chiave\n\nSei nello studio.\nVedo un libro.\nVedo una rivoltella.\n

@@ -87,26 +87,31 @@ TEST(UndoHistory, KeepsTheNewestMovesAndNeverLosesOneToAWorldNotedButNotKept) {
     for (int move = 1; move <= 3; ++move) {
         value = move;
         history.NoteWorld();
-        history.Keep();
+        history.Keep("mossa " + std::to_string(move));
     }
     // Full: the world noted now must not overwrite the oldest move still held.
     value = 99;
     history.NoteWorld();
 
-    ASSERT_TRUE(history.TakeBack());
+    // Each move comes back with its own command.
+    std::string command;
+    ASSERT_TRUE(history.TakeBack(command));
     EXPECT_EQ(value, 3);
-    ASSERT_TRUE(history.TakeBack());
+    EXPECT_EQ(command, "mossa 3");
+    ASSERT_TRUE(history.TakeBack(command));
     EXPECT_EQ(value, 2);
+    EXPECT_EQ(command, "mossa 2");
     EXPECT_TRUE(history.Empty());
-    EXPECT_FALSE(history.TakeBack());
+    EXPECT_FALSE(history.TakeBack(command));
     EXPECT_EQ(value, 2);
+    EXPECT_EQ(command, "mossa 2");
 
     // Taking back frees the slot for a new move, and clearing forgets them all.
     value = 5;
     history.NoteWorld();
-    history.Keep();
+    history.Keep("mossa 5");
     history.Clear();
-    EXPECT_FALSE(history.TakeBack());
+    EXPECT_FALSE(history.TakeBack(command));
     EXPECT_EQ(value, 5);
 }
 
