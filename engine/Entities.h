@@ -52,7 +52,9 @@ public:
 
     // Throws std::invalid_argument, changing nothing, if the entity has no such state.
     virtual void SetState(int stateId);
-    int GetState() const { return currentState; }
+    // The changeable fields are given by reference, so that a snapshot can copy them through
+    // pointers taken once.
+    const int& GetState() const { return currentState; }
     // Adds a copy of `state` without making it current. Throws if its id is taken.
     void AddState(const ObState& state);
 
@@ -78,7 +80,7 @@ public:
     // Also clears the visited flag, so the new state's long text is shown once.
     void SetState(int stateId) override;
 
-    bool IsVisited() const { return visited; }
+    const bool& IsVisited() const { return visited; }
     void SetVisited() { visited = true; }
 
     int GetNorth() const { return north; }
@@ -99,7 +101,7 @@ public:
     ObObject(int id, const std::string& name, const std::string& description, int location,
              bool fixed, int kind);
 
-    int GetLocation() const { return location; }
+    const int& GetLocation() const { return location; }
     void SetLocation(int newLocation) { location = newLocation; }
     bool IsFixed() const { return fixed; }
     int GetKind() const { return kind; }
@@ -117,7 +119,7 @@ public:
     explicit ObTimer(int id) : ObEntity(id) {}
 
     void Set(int newValue) { value = newValue; }
-    int Get() const { return value; }
+    const int& Get() const { return value; }
     bool IsActive() const { return value > 0; }
     // Counts down by one, never below -1, and returns the new value.
     int Tick() {

@@ -2,9 +2,15 @@
 
 #include <stdexcept>
 
-UndoHistory::UndoHistory(std::size_t depth) : slots(depth + 1), commands(depth + 1) {
+UndoHistory::UndoHistory(std::size_t depth) : slots(depth + 1) {
     if (depth == 0) {
         throw std::invalid_argument("UndoHistory: depth must be at least 1");
+    }
+    // Room for a command of ordinary length; a longer one makes its buffer grow.
+    constexpr std::size_t COMMAND_ROOM = 32;
+    commands.reserve(slots.size());
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        commands.emplace_back(COMMAND_ROOM);
     }
 }
 
@@ -19,7 +25,8 @@ void UndoHistory::Watch(const WorldFields& watched) {
 }
 
 void UndoHistory::Keep(std::string_view command) {
-    commands[next].assign(command.data(), command.size());
+    commands[next].Clear();
+    commands[next].Append(command.data(), command.size());
     next = (next + 1) % slots.size();
     if (count + 1 < slots.size()) {
         ++count;
@@ -33,6 +40,6 @@ bool UndoHistory::TakeBack(std::string& command) {
     --count;
     next = (next + slots.size() - 1) % slots.size();
     fields.Restore(slots[next]);
-    command = commands[next];
+    command = std::string(commands[next].View());
     return true;
 }

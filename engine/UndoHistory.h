@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/WorldFields.h"
+#include "util/TextBuffer.h"
 
 // The moves of a game that can be taken back, newest last, kept as snapshots of the world in a
 // fixed ring whose storage is reused: after Watch, keeping a move allocates nothing.
@@ -34,8 +35,9 @@ public:
 
 private:
     WorldFields fields;
-    std::vector<WorldSnapshot> slots;   // one more than the moves held, for the noted world
-    std::vector<std::string> commands;  // the command of each slot's move
-    std::size_t next = 0;               // the slot NoteWorld fills; the newest move is before it
+    std::vector<WorldSnapshot> slots;  // one more than the moves held, for the noted world
+    // The command of each slot's move, in buffers that copy it cheaply every turn.
+    std::vector<Ludo::TextBuffer> commands;
+    std::size_t next = 0;  // the slot NoteWorld fills; the newest move is before it
     std::size_t count = 0;
 };

@@ -24,34 +24,48 @@ WorldFields::WorldFields(int& currentLocation, int& previousLocation,
       ints(Entries(ints)),
       objects(Entries(objects)),
       locations(Entries(locations)),
-      timers(Entries(timers)) {}
+      timers(Entries(timers)) {
+    numberFields = {&currentLocation, &previousLocation};
+    for (const int* value : this->ints) {
+        numberFields.push_back(value);
+    }
+    for (const ObObject* object : this->objects) {
+        numberFields.push_back(&object->GetState());
+        numberFields.push_back(&object->GetLocation());
+    }
+    for (const ObLocation* location : this->locations) {
+        numberFields.push_back(&location->GetState());
+        visitedFields.push_back(&location->IsVisited());
+    }
+    for (const ObTimer* timer : this->timers) {
+        numberFields.push_back(&timer->Get());
+    }
+}
 
 void WorldFields::Capture(WorldSnapshot& snapshot) const {
     // After the first time the sizes are already right, and checking them is all it takes.
-    const std::size_t count =
-        2 + ints.size() + 2 * objects.size() + 2 * locations.size() + timers.size();
+    const std::size_t count = numberFields.size();
     if (snapshot.numbers.size() != count) {
         snapshot.numbers.resize(count);
-    }
-    int* number = snapshot.numbers.data();
-    *number++ = *currentLocation;
-    *number++ = *previousLocation;
-    for (const int* value : ints) {
-        *number++ = *value;
-    }
-    for (const ObObject* object : objects) {
-        *number++ = object->GetState();
-        *number++ = object->GetLocation();
-    }
-    for (const ObLocation* location : locations) {
-        *number++ = location->GetState();
-        *number++ = location->IsVisited() ? 1 : 0;
-    }
-    for (const ObTimer* timer : timers) {
-        *number++ = timer->Get();
-    }
-    if (snapshot.texts.size() != strings.size()) {
+        snapshot.visited.resize(visitedFields.size());
         snapshot.texts.resize(strings.size());
+    }
+    // Every turn copies them all before the command runs: four at a time, with no call.
+    int* number = snapshot.numbers.data();
+    const int* const* field = numberFields.data();
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        number[i] = *field[i];
+        number[i + 1] = *field[i + 1];
+        number[i + 2] = *field[i + 2];
+        number[i + 3] = *field[i + 3];
+    }
+    for (; i < count; ++i) {
+        number[i] = *field[i];
+    }
+    char* visited = snapshot.visited.data();
+    for (const bool* flag : visitedFields) {
+        *visited++ = *flag ? 1 : 0;
     }
     auto text = snapshot.texts.begin();
     for (const std::string* value : strings) {
@@ -70,10 +84,11 @@ void WorldFields::Restore(const WorldSnapshot& snapshot) const {
         object->SetState(*number++);
         object->SetLocation(*number++);
     }
+    auto visited = snapshot.visited.begin();
     for (ObLocation* location : locations) {
         // Setting the state clears the visited flag.
         location->SetState(*number++);
-        if (*number++ != 0) {
+        if (*visited++ != 0) {
             location->SetVisited();
         }
     }

@@ -10,8 +10,10 @@
 // storage is reused when it is copied again.
 struct WorldSnapshot {
     // Current and previous location, then the variables, each object's state and location,
-    // each location's state and visited flag, and the timers, all in ascending id order.
+    // each location's state, and the timers, all in ascending id order.
     std::vector<int> numbers;
+    // Each location's visited flag.
+    std::vector<char> visited;
     std::vector<std::string> texts;
 };
 
@@ -31,6 +33,9 @@ public:
     void Restore(const WorldSnapshot& snapshot) const;
 
 private:
+    // Where each number of a snapshot is read from, in the snapshot's order.
+    std::vector<const int*> numberFields;
+    std::vector<const bool*> visitedFields;
     int* currentLocation = nullptr;
     int* previousLocation = nullptr;
     std::vector<std::string*> strings;

@@ -11,7 +11,9 @@ namespace Ludo {
 // output: an append is a copy and an addition, without the checks a string's append makes.
 class TextBuffer {
 public:
-    TextBuffer() : data(new char[INITIAL_CAPACITY]), capacity(INITIAL_CAPACITY) {}
+    // Room for `capacity` characters (at least one) before the first time it grows.
+    explicit TextBuffer(std::size_t capacity = 4096)
+        : data(new char[capacity > 0 ? capacity : 1]), capacity(capacity > 0 ? capacity : 1) {}
 
     void Append(const char* text, std::size_t length) {
         if (capacity - size < length) {
@@ -30,8 +32,6 @@ public:
     std::string_view View() const { return std::string_view(data.get(), size); }
 
 private:
-    static constexpr std::size_t INITIAL_CAPACITY = 4096;
-
     // Makes room for `more` characters beyond the current ones.
     void Grow(std::size_t more);
 
