@@ -16,5 +16,8 @@ public:
 };
 
 // The line editor built into the program, or null when it was built without one. The editor
-// drives the process's terminal: at most one may exist at a time.
-std::unique_ptr<LineEditor> MakeLineEditor();
+// drives the process's terminal: at most one may exist at a time. With a `historyFile`, the
+// remembered lines of earlier runs are recalled too, and each line remembered is added to the
+// file as it is read, so that a crash keeps it; the file, private to the user, keeps the last
+// 500 lines.
+std::unique_ptr<LineEditor> MakeLineEditor(const std::string& historyFile = "");

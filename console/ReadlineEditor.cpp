@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -6,6 +10,7 @@
 #include <string>
 
 #include "console/LineEditor.h"
+#include "util/StateFiles.h"
 #include "util/TypedText.h"
 
 // readline's headers need the C standard input and output declared before them.
@@ -14,11 +19,15 @@
 
 namespace {
 
+// Lines a history file keeps.
+constexpr int HISTORY_KEPT = 500;
+
 class ReadlineEditor : public LineEditor {
 public:
-    ReadlineEditor() {
+    explicit ReadlineEditor(const std::string& historyFile) : historyFile(historyFile) {
         rl_initialize();
         using_history();
+        OpenHistoryFile();
         // The keys insert what they are: no completion of file names on Tab.
         rl_bind_key('\t', rl_insert);
         // Accented letters pass as the bytes typed, whatever the locale says.
@@ -44,12 +53,40 @@ public:
         }
         if (remembered && !line.empty() && !IsLastRemembered(line)) {
             add_history(line.c_str());
+            if (!historyFile.empty()) {
+                append_history(1, historyFile.c_str());
+            }
         }
         using_history();
         return true;
     }
 
 private:
+    // Reads the lines of earlier runs, and makes sure the file is there and private to the user
+    // before anything is added to it; without a place for it the history lasts for this run only.
+    void OpenHistoryFile() {
+        if (historyFile.empty()) {
+            return;
+        }
+        const std::size_t slash = historyFile.rfind('/');
+        if (slash != std::string::npos && slash > 0 &&
+            !Ludo::MakePrivateDirectories(historyFile.substr(0, slash))) {
+            historyFile.clear();
+            return;
+        }
+        const int file = open(historyFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        if (file < 0 || fchmod(file, 0600) != 0) {
+            if (file >= 0) {
+                close(file);
+            }
+            historyFile.clear();
+            return;
+        }
+        close(file);
+        history_truncate_file(historyFile.c_str(), HISTORY_KEPT);
+        read_history(historyFile.c_str());
+    }
+
     // Reads a line with the editor. Text pasted in one go may hold several lines: the first is
     // returned and the others are kept for the next reads, so that each is read on its own as
     // it would be without the editor.
@@ -87,10 +124,11 @@ private:
     }
 
     std::deque<std::string> pasted;
+    std::string historyFile;
 };
 
 }  // namespace
 
-std::unique_ptr<LineEditor> MakeLineEditor() {
-    return std::make_unique<ReadlineEditor>();
+std::unique_ptr<LineEditor> MakeLineEditor(const std::string& historyFile) {
+    return std::make_unique<ReadlineEditor>(historyFile);
 }

@@ -21,11 +21,11 @@ std::size_t TerminalWidth() {
 
 }  // namespace
 
-TerminalIOManager::TerminalIOManager(bool inputIsTerminal)
+TerminalIOManager::TerminalIOManager(bool inputIsTerminal, const std::string& historyFile)
     : terminal(std::cout.rdbuf()),
       wrapper(terminal, TerminalWidth),
       inputIsTerminal(inputIsTerminal),
-      editor(inputIsTerminal ? MakeLineEditor() : nullptr) {
+      editor(inputIsTerminal ? MakeLineEditor(historyFile) : nullptr) {
     std::cout.rdbuf(&wrapper);
 }
 
@@ -69,9 +69,9 @@ void TerminalIOManager::NextLine(std::string& line) {
     }
 }
 
-std::unique_ptr<IOManager> MakeStandardConsole() {
+std::unique_ptr<IOManager> MakeStandardConsole(const std::string& historyFile) {
     if (!isatty(STDOUT_FILENO)) {
         return std::make_unique<ConsoleIOManager>();
     }
-    return std::make_unique<TerminalIOManager>(isatty(STDIN_FILENO) != 0);
+    return std::make_unique<TerminalIOManager>(isatty(STDIN_FILENO) != 0, historyFile);
 }

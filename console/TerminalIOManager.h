@@ -15,7 +15,8 @@
 // plain console's. While it lives it stands between std::cout and the terminal.
 class TerminalIOManager : public ConsoleIOManager {
 public:
-    explicit TerminalIOManager(bool inputIsTerminal);
+    // With a `historyFile`, the commands typed at a terminal last from run to run there.
+    explicit TerminalIOManager(bool inputIsTerminal, const std::string& historyFile = "");
     ~TerminalIOManager() override;
     TerminalIOManager(const TerminalIOManager&) = delete;
     TerminalIOManager& operator=(const TerminalIOManager&) = delete;
@@ -34,5 +35,6 @@ private:
 };
 
 // The console for the game on standard input and output: a TerminalIOManager when standard
-// output is a terminal, a plain ConsoleIOManager otherwise.
-std::unique_ptr<IOManager> MakeStandardConsole();
+// output is a terminal, a plain ConsoleIOManager otherwise. The commands typed at a terminal
+// are kept in `historyFile`, if given, for the next run.
+std::unique_ptr<IOManager> MakeStandardConsole(const std::string& historyFile = "");

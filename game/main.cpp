@@ -1,8 +1,11 @@
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <string>
 
+#include "console/TerminalIOManager.h"
 #include "game/Bitmancer.h"
+#include "util/StateFiles.h"
 
 namespace {
 
@@ -68,7 +71,9 @@ int main(int argc, char* argv[]) {
             break;
     }
     try {
-        Bitmancer game;
+        // The commands typed at a terminal are there again at the next run.
+        const std::string state = Ludo::StateDirectory("bitmancer");
+        Bitmancer game(MakeStandardConsole(state.empty() ? state : state + "/history"));
         game.Run();
     } catch (const std::exception& error) {
         // A defect in the game's data, or an output that can no longer be written: report it

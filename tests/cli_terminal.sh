@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real program in a real terminal: tmux runs it in a 100x40 window, send-keys types
 # and capture-pane reads the screen. Checks line editing and the history of commands, Up where
-# no command may be recalled, accented letters, wrapping in a 40-column window, pasted lines
-# and Ctrl-D.
+# no command may be recalled, accented letters, wrapping in a 40-column window, pasted lines,
+# Ctrl-D, and the commands of one run recalled in the next.
 # Usage: cli_terminal.sh <bitmancer executable> <ON if built with line editing>
 # Exits 77 (skipped), saying why, without tmux or without line editing.
 set -uo pipefail
@@ -59,9 +59,12 @@ last_line() { screen | grep -v '^ *$' | tail -n 1; }
 command_prompt="Cosa devo fare?"
 continue_prompt="Premi <INVIO> per continuare."
 
-# The program's status lands in a file; the pane stays so its last screen can be read.
+# The program's status lands in a file; the pane stays so its last screen can be read. What
+# lasts between runs is kept in a directory of the test's own.
+state=$work/state
 tmux_ new-session -d -s play -x 100 -y 40 -c "$work" \
-    "'$program'; echo \$? >'$work/status'" \; set-option -t play remain-on-exit on
+    "XDG_STATE_HOME='$state' '$program'; echo \$? >'$work/status'" \; \
+    set-option -t play remain-on-exit on
 wait_for "Scelta"
 keys 1 Enter
 for stop in 1 2 3 4 5; do
@@ -102,7 +105,7 @@ sleep 0.3
 [ "$(last_line)" = " >" ] || fail "Up at the save question showed: $(last_line)"
 keys partita-tmux Enter
 wait_for_file "$work/partita-tmux" || fail "the game was not saved as partita-tmux"
-[ "$(find "$work" -type f | wc -l)" -eq 1 ] || fail "files saved: $(ls "$work")"
+[ "$(find "$work" -maxdepth 1 -type f | wc -l)" -eq 1 ] || fail "files saved: $(ls "$work")"
 
 # Accented letters typed at the terminal.
 keys -l "perché"
@@ -139,8 +142,37 @@ wait_for_file "$work/status"
 [ "$(cat "$work/status" 2>/dev/null)" = 0 ] ||
     fail "Ctrl-D ended with status '$(cat "$work/status" 2>/dev/null)', expected 0"
 
+# The commands typed, and only they, are in a file private to the player, in a private folder.
+history=$state/bitmancer/history
+[ "$(stat -c %a "$state/bitmancer" 2>/dev/null)" = 700 ] ||
+    fail "the state folder's mode is '$(stat -c %a "$state/bitmancer" 2>/dev/null)', not 700"
+[ "$(stat -c %a "$history" 2>/dev/null)" = 600 ] ||
+    fail "the history's mode is '$(stat -c %a "$history" 2>/dev/null)', not 600"
+grep -qx "guarda il cane" "$history" || fail "a command is missing from the history"
+grep -qx "partita-tmux" "$history" && fail "a file name went into the history"
+
+# The next run recalls the last command of the one before with Up.
+tmux_ kill-session -t play
+rm -f "$work/status"
+tmux_ new-session -d -s play -x 100 -y 40 -c "$work" \
+    "XDG_STATE_HOME='$state' '$program'; echo \$? >'$work/status'" \; \
+    set-option -t play remain-on-exit on
+wait_for "Scelta"
+keys 1 Enter
+for stop in 1 2 3 4 5; do
+    wait_for "$continue_prompt" "$stop"
+    keys Enter
+done
+wait_for "$command_prompt"
+keys Up
+sleep 0.3
+[ "$(last_line)" = " > n" ] || fail "Up in the next run showed: $(last_line)"
+keys C-u C-d
+wait_for_file "$work/status"
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2
     exit 1
 fi
-echo "played at a 100x40 and a 40-column terminal: editing, history, accents, wrapping, Ctrl-D"
+echo "played at a 100x40 and a 40-column terminal: editing, history, accents, wrapping, Ctrl-D," \
+    "history kept for the next run"
