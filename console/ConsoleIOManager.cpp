@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "util/Conversion.h"
+#include "util/EndingSignals.h"
 #include "util/InputUtils.h"
 #include "util/TextUtils.h"
 #include "util/TypedText.h"
@@ -180,8 +181,9 @@ void ConsoleIOManager::Pause(int seconds) {
         return;
     }
     const PauseClock::TimePoint deadline = clock->Now() + std::chrono::seconds(seconds);
-    // A sleep may end early, for a signal say: sleep again for what is left.
-    while (clock->Now() < deadline) {
+    // A sleep may end early, for a signal say: sleep again for what is left, unless the signal
+    // ends the program.
+    while (clock->Now() < deadline && Ludo::EndingSignal() == 0) {
         clock->SleepUntil(deadline);
     }
 }

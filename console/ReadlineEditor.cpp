@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "console/LineEditor.h"
+#include "util/EndingSignals.h"
 #include "util/StateFiles.h"
 #include "util/TypedText.h"
 
@@ -22,12 +24,36 @@ namespace {
 // Lines a history file keeps.
 constexpr int HISTORY_KEPT = 500;
 
+// The editor's reading of a key, ended by a signal that ends the program, which the editor's
+// own reading would wait through.
+int ReadKey(FILE* stream) {
+    for (;;) {
+        unsigned char key = 0;
+        const ssize_t count = read(fileno(stream), &key, 1);
+        if (count == 1) {
+            return key;
+        }
+        if (count < 0 && errno == EINTR && Ludo::EndingSignal() == 0) {
+            // Another signal, such as a resized window, is the editor's to deal with.
+            rl_check_signals();
+            continue;
+        }
+        return EOF;
+    }
+}
+
 class ReadlineEditor : public LineEditor {
 public:
     explicit ReadlineEditor(const std::string& historyFile) : historyFile(historyFile) {
         rl_initialize();
         using_history();
         OpenHistoryFile();
+        // When the program catches the signals that end it, a read they interrupt must return
+        // at once; the editor ends its line itself, so the terminal is left as it was found.
+        if (Ludo::CatchingEndingSignals()) {
+            rl_catch_signals = 0;
+            rl_getc_function = ReadKey;
+        }
         // The keys insert what they are: no completion of file names on Tab.
         rl_bind_key('\t', rl_insert);
         // Accented letters pass as the bytes typed, whatever the locale says.
@@ -104,7 +130,8 @@ private:
             history_set_history_state(commands);
             std::free(commands);
         }
-        if (!read) {
+        if (!read || Ludo::EndingSignal() != 0) {
+            std::free(read);
             return false;
         }
         std::istringstream lines(read);

@@ -30,20 +30,21 @@ void OrbisGame::Run() {
         io->Print("# Ternorbis Beta - Interactive Fiction System\n\n\n");
         ShowTitle();
         SetUpWorld();
-        PlayGames();
+        PlayGames(OfferKeptGame());
         io->WaitForEnter();
     } catch (const InputEnded&) {
         // The player's input is gone: nothing more can be asked, so the run simply ends, on a
-        // fresh line for whatever the terminal shows next.
+        // fresh line for whatever the terminal shows next, keeping a game still in progress.
+        KeepUnfinishedGame();
         io->NewLine();
     }
     // A run whose last words never reached the player must not end as if they had.
     io->Flush();
 }
 
-void OrbisGame::PlayGames() {
-    // After a fatal move taken back, play goes on without the menu.
-    bool resumed = false;
+void OrbisGame::PlayGames(bool resumed) {
+    // After a fatal move taken back, or a kept game taken up again, play goes on without the
+    // menu.
     for (;;) {
         if (!resumed) {
             MainMenu();
@@ -54,6 +55,10 @@ void OrbisGame::PlayGames() {
         playState = PlayState::Playing;
         while (playState == PlayState::Playing) {
             PlayTurn();
+        }
+        // A game that is over needs no keeping for the next run.
+        if (playState != PlayState::Restarting) {
+            ForgetKeptGame();
         }
         switch (playState) {
             case PlayState::Restarting:

@@ -37,6 +37,12 @@ public:
     OrbisGame(const OrbisGame&) = delete;
     OrbisGame& operator=(const OrbisGame&) = delete;
 
+    // Keeps a game still in progress in `file` when the run ends before the game does, by the end
+    // of the input or a signal noted by Ludo::CatchEndingSignals, and offers at the start of the
+    // next run to take it up again. A game that ends, won, lost or quit, removes the file. Call
+    // before Run; without it nothing is kept.
+    void KeepUnfinishedGameIn(const std::string& file) { keptGameFile = file; }
+
     // The whole run: banner, world building, menu, games, and the final continue prompt.
     // Returns early, without further prompts, when the input ends. Throws OutputLost, at once,
     // when the output can no longer be written.
@@ -142,8 +148,15 @@ private:
     void BuildLexicon();
     void StoreInitialState();
     void RestoreInitialState();
-    // Plays games until the run is over; returns when the program should end.
-    void PlayGames();
+    // Plays games until the run is over, the first without the menu when `resumed`; returns
+    // when the program should end.
+    void PlayGames(bool resumed);
+    // Offers the game kept by an earlier run; says whether the player took it up again, the
+    // world then being that game.
+    bool OfferKeptGame();
+    // Keeps the game in progress, if any, for the next run, and says so.
+    void KeepUnfinishedGame();
+    void ForgetKeptGame();
     void PlayTurn();
     // Prints the description of the player's location, and marks it visited.
     void DescribeLocation();
@@ -259,6 +272,7 @@ private:
     bool undoAvailable = false;
     PlayState playState = PlayState::NotPlaying;
     std::string initialState;
+    std::string keptGameFile;
     UndoHistory undoHistory;
     ObActionTable<OrbisGame> standardActions;
 };

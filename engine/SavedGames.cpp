@@ -15,6 +15,7 @@
 #include "engine/OrbisGame.h"
 #include "util/FileReplacement.h"
 #include "util/InputUtils.h"
+#include "util/StateFiles.h"
 #include "util/TextUtils.h"
 
 namespace {
@@ -297,4 +298,69 @@ bool OrbisGame::LoadGame() {
 
 void OrbisGame::LoadGameCommand() {
     LoadGame();
+}
+
+bool OrbisGame::OfferKeptGame() {
+    if (keptGameFile.empty()) {
+        return false;
+    }
+    const int file = ::open(keptGameFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file < 0) {
+        return false;
+    }
+    std::ostringstream before;
+    WriteState(before);
+    const std::string kept = before.str();
+    std::string text;
+    const bool read = ReadUpTo(file, LoadLimit(kept), text);
+    ::close(file);
+    // A file that would not load is not offered, and waits for the next game kept to replace it.
+    if (!read || !TakeState(text, kept)) {
+        return false;
+    }
+    if (!io->AskYesNo("C'e' una partita lasciata a meta'. Vuoi riprenderla? (S/N) ")) {
+        std::istringstream undo(kept);
+        ReadState(undo);
+        io->NewLine();
+        return false;
+    }
+    undoHistory.Clear();
+    ForgetCommands();
+    return true;
+}
+
+void OrbisGame::KeepUnfinishedGame() {
+    if (keptGameFile.empty() || playState != PlayState::Playing) {
+        return;
+    }
+    const std::size_t slash = keptGameFile.rfind('/');
+    bool kept = slash == std::string::npos || slash == 0 ||
+                Ludo::MakePrivateDirectories(keptGameFile.substr(0, slash));
+    if (kept) {
+        // Made private before anything is written to it; the replacement keeps its bits.
+        const int file =
+            ::open(keptGameFile.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        kept = file >= 0 && ::fchmod(file, 0600) == 0;
+        if (file >= 0) {
+            ::close(file);
+        }
+    }
+    std::ostringstream state;
+    WriteState(state);
+    kept = kept && Ludo::ReplaceFile(keptGameFile, state.str());
+    const std::string said =
+        kept ? "\nPartita conservata: la riprenderai al prossimo avvio.\n"
+             : "\nImpossibile conservare la partita: " + SaveProblem(errno) + ".\n";
+    // The terminal may be gone already, with the connection that was lost.
+    try {
+        io->Print(said);
+        io->Flush();
+    } catch (const OutputLost&) {
+    }
+}
+
+void OrbisGame::ForgetKeptGame() {
+    if (!keptGameFile.empty()) {
+        ::unlink(keptGameFile.c_str());
+    }
 }

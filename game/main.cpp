@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -5,12 +7,13 @@
 
 #include "console/TerminalIOManager.h"
 #include "game/Bitmancer.h"
+#include "util/EndingSignals.h"
 #include "util/StateFiles.h"
 
 namespace {
 
 const char* const USAGE =
-    "Uso: bitmancer [--help | --version]\n"
+    "Uso: bitmancer [--no-autosave | --help | --version]\n"
     "\n"
     "Bitmancer e' una breve avventura testuale comica, in italiano: un bitmancer\n"
     "teletrasportato in una villa maledetta deve riportare indietro un amico.\n"
@@ -19,12 +22,16 @@ const char* const USAGE =
     "\"annulla\" disfa l'ultima mossa e \"fine\" chiude la partita.\n"
     "\n"
     "Opzioni:\n"
-    "  --help      mostra questo aiuto ed esce\n"
-    "  --version   mostra la versione e la licenza ed esce\n"
+    "  --no-autosave  non conserva la partita lasciata a meta' e non la propone\n"
+    "  --help         mostra questo aiuto ed esce\n"
+    "  --version      mostra la versione e la licenza ed esce\n"
     "Senza opzioni comincia il gioco.\n"
     "\n"
     "Le partite salvate sono file con il nome scelto dal giocatore, nella cartella\n"
-    "da cui si avvia il gioco.\n"
+    "da cui si avvia il gioco. Giocando da un terminale, la partita lasciata a meta'\n"
+    "(con Ctrl-D, Ctrl-C o chiudendo la finestra) e' conservata in\n"
+    "$XDG_STATE_HOME/bitmancer/ (di solito ~/.local/state/bitmancer/) e riproposta\n"
+    "all'avvio successivo.\n"
     "\n"
     "Stato d'uscita:\n"
     "  0   il gioco e' finito (anche quando l'input e' terminato)\n"
@@ -37,7 +44,7 @@ const char* const VERSION = "Bitmancer " BITMANCER_VERSION
                             "E' software libero: sei libero di modificarlo e ridistribuirlo.\n"
                             "Non c'e' ALCUNA GARANZIA, nei limiti permessi dalla legge.\n";
 
-enum class Exit { Play, Done, Misuse };
+enum class Exit { Play, PlayWithoutAutosave, Done, Misuse };
 
 // Answers the options; anything the program does not take is a misuse, named on stderr.
 Exit HandleArguments(int argc, char* argv[]) {
@@ -45,6 +52,9 @@ Exit HandleArguments(int argc, char* argv[]) {
         return Exit::Play;
     }
     const char* const argument = argv[1];
+    if (std::strcmp(argument, "--no-autosave") == 0 && argc == 2) {
+        return Exit::PlayWithoutAutosave;
+    }
     if (std::strcmp(argument, "--help") == 0) {
         std::cout << USAGE;
         return Exit::Done;
@@ -62,24 +72,44 @@ Exit HandleArguments(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    bool autosave = true;
     switch (HandleArguments(argc, argv)) {
         case Exit::Done:
             return std::cout.flush() ? 0 : 1;
         case Exit::Misuse:
             return 2;
+        case Exit::PlayWithoutAutosave:
+            autosave = false;
+            break;
         case Exit::Play:
             break;
     }
+    // What lasts from run to run is kept only for a player at a terminal: piped or redirected
+    // runs, scripts and tests, neither read nor write it.
+    const std::string state = Ludo::StateDirectory("bitmancer");
+    const bool atTerminal = isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0;
+    const bool keepGame = autosave && atTerminal && !state.empty();
+    if (keepGame) {
+        // Caught before the console exists, so that its line editor knows to give way to them.
+        Ludo::CatchEndingSignals();
+    }
     try {
-        // The commands typed at a terminal are there again at the next run.
-        const std::string state = Ludo::StateDirectory("bitmancer");
         Bitmancer game(MakeStandardConsole(state.empty() ? state : state + "/history"));
+        if (keepGame) {
+            game.KeepUnfinishedGameIn(state + "/partita-in-corso");
+        }
         game.Run();
     } catch (const std::exception& error) {
         // A defect in the game's data, or an output that can no longer be written: report it
-        // rather than end without a word.
-        std::cerr << error.what() << '\n';
-        return 1;
+        // rather than end without a word, unless the program is ending by a signal anyway.
+        if (Ludo::EndingSignal() == 0) {
+            std::cerr << error.what() << '\n';
+            return 1;
+        }
+    }
+    // A game ended by a signal has been kept: the program now ends as the signal says.
+    if (Ludo::EndingSignal() != 0) {
+        Ludo::EndByEndingSignal();
     }
     return 0;
 }

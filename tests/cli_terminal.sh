@@ -151,12 +151,88 @@ history=$state/bitmancer/history
 grep -qx "guarda il cane" "$history" || fail "a command is missing from the history"
 grep -qx "partita-tmux" "$history" && fail "a file name went into the history"
 
-# The next run recalls the last command of the one before with Up.
-tmux_ kill-session -t play
-rm -f "$work/status"
-tmux_ new-session -d -s play -x 100 -y 40 -c "$work" \
-    "XDG_STATE_HOME='$state' '$program'; echo \$? >'$work/status'" \; \
-    set-option -t play remain-on-exit on
+# Ctrl-D in the middle of a game kept it, in a private file.
+kept=$state/bitmancer/partita-in-corso
+[ "$(count "Partita conservata")" -eq 1 ] || fail "leaving did not say the game was kept"
+[ "$(stat -c %a "$kept" 2>/dev/null)" = 600 ] ||
+    fail "the kept game's mode is '$(stat -c %a "$kept" 2>/dev/null)', not 600"
+
+# Starts the program again in a new window, with `options`.
+run() {
+    tmux_ kill-session -t play 2>/dev/null
+    rm -f "$work/status"
+    # The shell in the window lives through Ctrl-C to write the program's status.
+    tmux_ new-session -d -s play -x 100 -y 40 -c "$work" \
+        "trap : INT; XDG_STATE_HOME='$state' '$program' $*; echo \$? >'$work/status'" \; \
+        set-option -t play remain-on-exit on
+}
+# The status the program ended with, once it has.
+status() { wait_for_file "$work/status" && cat "$work/status"; }
+program_pid() { pgrep -P "$(tmux_ list-panes -t play -F '#{pane_pid}')" | head -n 1; }
+resume_question="Vuoi riprenderla? (S/N)"
+
+# The next run offers the game back, and it goes on where it was, with the commands of the run
+# before recalled by Up. Ctrl-C keeps it again, and the program ends as Ctrl-C ends it.
+run
+wait_for "$resume_question"
+keys s Enter
+wait_for "Sei nella dispensa."
+[ "$(count "Scelta")" -eq 0 ] || fail "the menu came before the game taken up again"
+keys Up
+sleep 0.3
+[ "$(last_line)" = " > n" ] || fail "Up in the next run showed: $(last_line)"
+keys C-u C-c
+[ "$(status)" = 130 ] || fail "Ctrl-C ended with status '$(status)', expected 130"
+[ "$(count "Partita conservata")" -eq 1 ] || fail "Ctrl-C did not keep the game"
+
+# Declined, the game waits in its file while a new one is played; quitting that new game, a
+# game finished on purpose, removes it.
+run
+wait_for "$resume_question"
+keys n Enter
+wait_for "Scelta"
+[ -s "$kept" ] || fail "the kept game was removed when declined"
+keys 1 Enter
+for stop in 1 2 3 4 5; do
+    wait_for "$continue_prompt" "$stop"
+    keys Enter
+done
+wait_for "$command_prompt"
+keys fine Enter
+wait_for "Sei sicuro di voler uscire?"
+keys s Enter
+wait_for "Ciao!"
+keys Enter
+[ "$(status)" = 0 ] || fail "quitting ended with status '$(status)'"
+[ ! -e "$kept" ] || fail "a confirmed quit left the kept game"
+
+# SIGTERM and a window closed (SIGHUP) keep the game too.
+for ending in TERM HUP; do
+    run
+    wait_for "Scelta"
+    keys 1 Enter
+    for stop in 1 2 3 4 5; do
+        wait_for "$continue_prompt" "$stop"
+        keys Enter
+    done
+    wait_for "$command_prompt"
+    pid=$(program_pid)
+    if [ "$ending" = HUP ]; then
+        tmux_ kill-session -t play
+        for ((tries = 0; tries < 50; tries++)); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+    else
+        kill -TERM "$pid"
+        [ "$(status)" = 143 ] || fail "SIGTERM ended with status '$(status)', expected 143"
+    fi
+    [ -s "$kept" ] || fail "SIG$ending did not keep the game"
+    rm -f "$kept"
+done
+
+# --no-autosave keeps nothing and offers nothing.
+run --no-autosave
 wait_for "Scelta"
 keys 1 Enter
 for stop in 1 2 3 4 5; do
@@ -164,11 +240,18 @@ for stop in 1 2 3 4 5; do
     keys Enter
 done
 wait_for "$command_prompt"
-keys Up
-sleep 0.3
-[ "$(last_line)" = " > n" ] || fail "Up in the next run showed: $(last_line)"
-keys C-u C-d
-wait_for_file "$work/status"
+keys C-d
+[ "$(status)" = 0 ] || fail "Ctrl-D with --no-autosave ended with status '$(status)'"
+[ ! -e "$kept" ] || fail "--no-autosave kept the game"
+[ "$(count "Partita conservata")" -eq 0 ] || fail "--no-autosave said it kept the game"
+
+# Piped, the program neither offers nor touches a kept game: its output is the same with one.
+input='1\n\n\n\n\n\nguarda\n'
+without=$(printf "$input" | XDG_STATE_HOME=$state "$program")
+printf 'qualcosa\n' >"$kept"
+with=$(printf "$input" | XDG_STATE_HOME=$state "$program")
+[ "$with" = "$without" ] || fail "a kept game changed the output of a piped run"
+[ "$(cat "$kept")" = qualcosa ] || fail "a piped run touched the kept game"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2

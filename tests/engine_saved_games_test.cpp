@@ -652,3 +652,89 @@ TEST_F(EngineSavedGames, TheLoadQuestionNamesTheSavedGamesHereNewestFirst) {
               std::string::npos)
         << output;
 }
+
+namespace {
+
+// A game played on `script` that keeps an unfinished game in `kept`.
+std::vector<std::string> PlayKeeping(const std::string& kept, const std::string& script,
+                                     std::string* state = nullptr) {
+    const Transcript transcript(script);
+    auto io = std::make_unique<ScriptedIOManager>(transcript.TypedLines());
+    const ScriptedIOManager& seen = *io;
+    TestWorld game(std::move(io));
+    game.KeepUnfinishedGameIn(kept);
+    game.Run();
+    if (state != nullptr) {
+        *state = SavedState(game);
+    }
+    return transcript.Check(seen);
+}
+
+}  // namespace
+
+// A game left when the input ends is kept, privately, and offered at the next start: taken up
+// again it goes on where it was; declined, the menu comes and the game stays kept.
+TEST_F(EngineSavedGames, AnUnfinishedGameIsKeptAndOfferedAtTheNextStart) {
+    const std::string kept = PathOf("stato/partita-in-corso");
+    auto failures = PlayKeeping(kept, std::string(PLAY_TO_KITCHEN) + R"(
+        > prendi la torta
+        Fatto.\n
+    )");
+    EXPECT_TRUE(failures.empty()) << DescribeFailures(failures);
+    const std::string left = StateAfter(std::string(PLAY_TO_KITCHEN) + "> prendi la torta\n");
+    EXPECT_EQ(ReadFile("stato/partita-in-corso"), left);
+    EXPECT_EQ(fs::status(kept).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(PathOf("stato")).permissions() & fs::perms::all, fs::perms::owner_all);
+
+    std::string state;
+    failures = PlayKeeping(kept, R"(
+        C'e' una partita lasciata a meta'. Vuoi riprenderla? (S/N)\s
+        !Menu principale
+        > si
+        \nSei in cucina, accanto al forno acceso.\n
+        !Menu principale
+        !Ti svegli
+        > i
+        - una torta
+    )",
+                           &state);
+    EXPECT_TRUE(failures.empty()) << DescribeFailures(failures);
+
+    // Left again, one turn later.
+    EXPECT_EQ(ReadFile("stato/partita-in-corso"), state);
+    failures = PlayKeeping(kept, R"(
+        > no
+        Menu principale:
+    )");
+    EXPECT_TRUE(failures.empty()) << DescribeFailures(failures);
+    EXPECT_EQ(ReadFile("stato/partita-in-corso"), state);
+}
+
+// Only a game in progress is kept, and a game that ends, whatever way, leaves nothing behind.
+TEST_F(EngineSavedGames, AGameThatEndsOrHasNotBegunLeavesNothingToTakeUp) {
+    const std::string kept = PathOf("partita-in-corso");
+    const struct {
+        const char* what;
+        std::string script;
+    } cases[] = {
+        {"the input ends at the menu", "> 4\n>\n"},
+        {"a quit answered yes", std::string(PLAY_TO_KITCHEN) + "> fine\n> s\n"},
+        {"a death", "> 1\n> e\n> salta\n"},
+        {"a victory", "> 1\n> prendi chiave\n> apri porta\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile("partita-in-corso", GARDEN_STATE);
+        PlayKeeping(kept, "> no\n" + c.script);
+        EXPECT_EQ(fs::exists(kept), std::string(c.what) == "the input ends at the menu");
+    }
+    // A kept file that is no game of this world is not offered.
+    WriteFile("partita-in-corso", "qualcosa\n");
+    const auto failures = PlayKeeping(kept, R"(
+        Menu principale:
+        !riprenderla
+        > 1
+    )");
+    EXPECT_TRUE(failures.empty()) << DescribeFailures(failures);
+}

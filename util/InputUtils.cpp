@@ -1,5 +1,7 @@
 #include "util/InputUtils.h"
 
+#include "util/EndingSignals.h"
+
 #include <poll.h>
 #include <unistd.h>
 
@@ -75,12 +77,13 @@ bool DescriptorLineReader::Fill() {
             end = static_cast<std::size_t>(count);
             return true;
         }
-        if (count < 0 && errno == EINTR) {
+        // A signal that ends the program ends its input too, so that it can keep what it must.
+        if (count < 0 && errno == EINTR && EndingSignal() == 0) {
             continue;
         }
         if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             pollfd ready{descriptor, POLLIN, 0};
-            if (::poll(&ready, 1, -1) >= 0 || errno == EINTR) {
+            if (::poll(&ready, 1, -1) >= 0 || (errno == EINTR && EndingSignal() == 0)) {
                 continue;
             }
         }

@@ -36,7 +36,8 @@ bool GetLine(std::istream& in, std::string& line, std::size_t maxLength = MAX_LI
 // Reads lines as GetLine does, straight from a file descriptor through a block of its own,
 // where a stream costs several times more for each short line typed. The descriptor stays
 // open and must not be read by anything else meanwhile. A read error ends the input as its end
-// does; a descriptor with nothing to read yet is waited for, even a non-blocking one.
+// does, and so does a signal noted by Ludo::CatchEndingSignals; a descriptor with nothing to
+// read yet is waited for, even a non-blocking one.
 class DescriptorLineReader {
 public:
     explicit DescriptorLineReader(int descriptor) : descriptor(descriptor) {}
