@@ -59,19 +59,24 @@ last_line() { screen | grep -v '^ *$' | tail -n 1; }
 command_prompt="Cosa devo fare?"
 continue_prompt="Premi <INVIO> per continuare."
 
+# From the menu to the first command prompt of a new game.
+new_game() {
+    wait_for "Scelta"
+    keys 1 Enter
+    for stop in 1 2 3 4 5; do
+        wait_for "$continue_prompt" "$stop"
+        keys Enter
+    done
+    wait_for "$command_prompt"
+}
+
 # The program's status lands in a file; the pane stays so its last screen can be read. What
 # lasts between runs is kept in a directory of the test's own.
 state=$work/state
 tmux_ new-session -d -s play -x 100 -y 40 -c "$work" \
     "XDG_STATE_HOME='$state' '$program'; echo \$? >'$work/status'" \; \
     set-option -t play remain-on-exit on
-wait_for "Scelta"
-keys 1 Enter
-for stop in 1 2 3 4 5; do
-    wait_for "$continue_prompt" "$stop"
-    keys Enter
-done
-wait_for "$command_prompt"
+new_game
 
 # A command, then Up and Enter: answered twice. Then a typo mended with Left and Backspace.
 keys "guarda il cane" Enter
@@ -192,12 +197,7 @@ wait_for "$resume_question"
 keys n Enter
 wait_for "Scelta"
 [ -s "$kept" ] || fail "the kept game was removed when declined"
-keys 1 Enter
-for stop in 1 2 3 4 5; do
-    wait_for "$continue_prompt" "$stop"
-    keys Enter
-done
-wait_for "$command_prompt"
+new_game
 keys fine Enter
 wait_for "Sei sicuro di voler uscire?"
 keys s Enter
@@ -209,13 +209,7 @@ keys Enter
 # SIGTERM and a window closed (SIGHUP) keep the game too.
 for ending in TERM HUP; do
     run
-    wait_for "Scelta"
-    keys 1 Enter
-    for stop in 1 2 3 4 5; do
-        wait_for "$continue_prompt" "$stop"
-        keys Enter
-    done
-    wait_for "$command_prompt"
+    new_game
     pid=$(program_pid)
     if [ "$ending" = HUP ]; then
         tmux_ kill-session -t play
@@ -233,13 +227,7 @@ done
 
 # --no-autosave keeps nothing and offers nothing.
 run --no-autosave
-wait_for "Scelta"
-keys 1 Enter
-for stop in 1 2 3 4 5; do
-    wait_for "$continue_prompt" "$stop"
-    keys Enter
-done
-wait_for "$command_prompt"
+new_game
 keys C-d
 [ "$(status)" = 0 ] || fail "Ctrl-D with --no-autosave ended with status '$(status)'"
 [ ! -e "$kept" ] || fail "--no-autosave kept the game"
