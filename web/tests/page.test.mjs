@@ -228,7 +228,7 @@ test('a game saved is loaded after the browser is closed and opened again', asyn
         // A name longer than any path, in characters of three bytes each, reaches the game cut
         // by bytes as at the console, so it is refused rather than used cut.
         await player.type('salva', '\u20ac'.repeat(2000));
-        await player.expect("Il nome e' troppo lungo.");
+        await player.expect("Errore, impossibile salvare la partita: il nome e' troppo lungo.");
         await player.type('salva', 'prova del pollo');
         await player.expect('Dai un nome alla partita da salvare:');
         await player.expect(PROMPT);
