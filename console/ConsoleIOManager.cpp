@@ -1,5 +1,6 @@
 #include "console/ConsoleIOManager.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -57,6 +58,10 @@ void ConsoleIOManager::ReadNextLine(std::string& line) {
     Flush();
     ++readCount;
     NextLine(line);
+    // A line ended CR LF, as typed on some systems, ends where the line feed alone would.
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
 }
 
 void ConsoleIOManager::NextLine(std::string& line) {
@@ -219,6 +224,12 @@ void ConsoleIOManager::WriteStandardOutput() {
         const ssize_t result = ::write(STDOUT_FILENO, text.data() + written, text.size() - written);
         if (result > 0) {
             written += static_cast<std::size_t>(result);
+        } else if (result < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // A non-blocking output that is full for now takes the rest once it is read.
+            pollfd writable{STDOUT_FILENO, POLLOUT, 0};
+            if (::poll(&writable, 1, -1) < 0 && errno != EINTR) {
+                out.setstate(std::ios::badbit);
+            }
         } else if (result < 0 && errno != EINTR) {
             out.setstate(std::ios::badbit);
         }

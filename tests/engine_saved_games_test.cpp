@@ -451,7 +451,7 @@ TEST_F(EngineSavedGames, NamesWithControlCharactersOrTooLongForAPathAreRefused) 
         {"a tab", here + "sa\tve", CONTROL_REFUSED},
         {"an escape sequence", here + "\x1b[31msa", CONTROL_REFUSED},
         {"a delete", here + "sa\x7f", CONTROL_REFUSED},
-        {"a carriage return at the end", here + "sa\r", CONTROL_REFUSED},
+        {"a carriage return inside", here + "sa\rve", CONTROL_REFUSED},
         {"a line longer than any path", here + std::string(5000, 's'), TOO_LONG},
         // Cut where it has blanks, it must not pass for the shorter name they would trim to.
         {"a line cut among blanks",
@@ -737,4 +737,20 @@ TEST_F(EngineSavedGames, AGameThatEndsOrHasNotBegunLeavesNothingToTakeUp) {
         > 1
     )");
     EXPECT_TRUE(failures.empty()) << DescribeFailures(failures);
+}
+
+// A name typed on a system that ends lines CR LF names the file without the CR, and a line of
+// nothing but the CR backs out, as an empty line does.
+TEST_F(EngineSavedGames, ACarriageReturnEndingANameIsTheLineEnd) {
+    const auto played = PlayTranscript<TestWorld>(std::string(PLAY_TO_KITCHEN) + R"(
+        > salva
+        > )" + PathOf("partita") + "\r" + R"(
+        Partita salvata nel file ")" + PathOf("partita") +
+                                                  R"(".\n
+        > salva
+        > )" + "\r" + R"(
+        Salvataggio annullato.\n
+    )");
+    EXPECT_TRUE(played.failures.empty()) << DescribeFailures(played.failures);
+    EXPECT_EQ(Entries(), std::set<std::string>{"partita"});
 }
