@@ -67,6 +67,9 @@ void ConsoleIOManager::ReadNextLine(std::string& line) {
 void ConsoleIOManager::NextLine(std::string& line) {
     const bool read = standardInput ? standardInput->GetLine(line, Ludo::MAX_KEPT_LINE_LENGTH)
                                     : Ludo::GetLine(in, line, Ludo::MAX_KEPT_LINE_LENGTH);
+    if (!read && standardInput && standardInput->Failed()) {
+        throw InputFailed();
+    }
     if (!read) {
         throw InputEnded();
     }

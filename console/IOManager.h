@@ -12,6 +12,15 @@ public:
     const char* what() const noexcept override { return "input ended"; }
 };
 
+// The input ended because it could not be read (a closed descriptor, a directory, a terminal
+// gone): the run ends as at the end of the input, and then reports it in one line.
+class InputFailed : public InputEnded {
+public:
+    const char* what() const noexcept override {
+        return "Errore: impossibile leggere l'input, il gioco termina.";
+    }
+};
+
 // Thrown when printed text can no longer reach the player: the output is a full device, a
 // closed descriptor or a pipe nobody reads. Nothing in the engine catches it, so the program
 // stops instead of reading input it could not answer; what() says why in one line.

@@ -32,11 +32,15 @@ void OrbisGame::Run() {
         SetUpWorld();
         PlayGames(OfferKeptGame());
         io->WaitForEnter();
-    } catch (const InputEnded&) {
+    } catch (const InputEnded& ended) {
         // The player's input is gone: nothing more can be asked, so the run simply ends, on a
         // fresh line for whatever the terminal shows next, keeping a game still in progress.
         KeepUnfinishedGame();
         io->NewLine();
+        if (dynamic_cast<const InputFailed*>(&ended) != nullptr) {
+            io->Flush();
+            throw;
+        }
     }
     // A run whose last words never reached the player must not end as if they had.
     io->Flush();

@@ -44,8 +44,9 @@ public:
     void KeepUnfinishedGameIn(const std::string& file) { keptGameFile = file; }
 
     // The whole run: banner, world building, menu, games, and the final continue prompt.
-    // Returns early, without further prompts, when the input ends. Throws OutputLost, at once,
-    // when the output can no longer be written.
+    // Returns early, without further prompts, when the input ends; throws InputFailed, after
+    // that, when it ended because it could not be read. Throws OutputLost, at once, when the
+    // output can no longer be written.
     void Run();
 
     IOManager* GetIO() { return io.get(); }

@@ -36,7 +36,8 @@ const char* const USAGE =
     "Stato d'uscita:\n"
     "  0   il gioco e' finito (anche quando l'input e' terminato)\n"
     "  1   un errore ha interrotto il gioco\n"
-    "  2   opzione o argomento non validi\n";
+    "  2   opzione o argomento non validi\n"
+    "  3   l'input non si e' potuto leggere\n";
 
 const char* const VERSION = "Bitmancer " BITMANCER_VERSION
                             "\n"
@@ -99,6 +100,9 @@ int main(int argc, char* argv[]) {
             game.KeepUnfinishedGameIn(state + "/partita-in-corso");
         }
         game.Run();
+    } catch (const InputFailed& failed) {
+        std::cerr << failed.what() << '\n';
+        return 3;
     } catch (const std::exception& error) {
         // A defect in the game's data, or an output that can no longer be written: report it
         // rather than end without a word, unless the program is ending by a signal anyway.

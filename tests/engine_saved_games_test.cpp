@@ -754,3 +754,26 @@ TEST_F(EngineSavedGames, ACarriageReturnEndingANameIsTheLineEnd) {
     EXPECT_TRUE(played.failures.empty()) << DescribeFailures(played.failures);
     EXPECT_EQ(Entries(), std::set<std::string>{"partita"});
 }
+
+// Input that fails to be read ends the run as its end does, keeping the game in progress, and
+// only then is the failure reported to the caller.
+TEST_F(EngineSavedGames, AnInputThatFailsKeepsTheGameThenReportsTheFailure) {
+    class FailingInput : public ScriptedIOManager {
+    public:
+        using ScriptedIOManager::ScriptedIOManager;
+
+    protected:
+        void NextLine(std::string& line) override {
+            try {
+                ScriptedIOManager::NextLine(line);
+            } catch (const InputEnded&) {
+                throw InputFailed();
+            }
+        }
+    };
+    const Transcript transcript(PLAY_TO_KITCHEN);
+    TestWorld game(std::make_unique<FailingInput>(transcript.TypedLines()));
+    game.KeepUnfinishedGameIn(PathOf("partita-in-corso"));
+    EXPECT_THROW(game.Run(), InputFailed);
+    EXPECT_EQ(ReadFile("partita-in-corso"), SavedState(game));
+}

@@ -87,6 +87,8 @@ bool DescriptorLineReader::Fill() {
                 continue;
             }
         }
+        // Only a read that failed for a reason of its own is an error; a signal ends the input.
+        failed = count < 0 && errno != EINTR;
         ended = true;
     }
     return false;

@@ -45,6 +45,8 @@ public:
     DescriptorLineReader& operator=(const DescriptorLineReader&) = delete;
 
     bool GetLine(std::string& line, std::size_t maxLength = MAX_LINE_LENGTH);
+    // Whether the input ended by an error rather than at its end.
+    bool Failed() const { return failed; }
 
 private:
     // Refills the block; false once the input has ended.
@@ -55,6 +57,7 @@ private:
     std::size_t start = 0;
     std::size_t end = 0;
     bool ended = false;
+    bool failed = false;
 };
 
 }  // namespace Ludo
