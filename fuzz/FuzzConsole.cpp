@@ -28,12 +28,29 @@ std::string FileNameFor(const std::string& typed) {
     return name.substr(0, 64);
 }
 
+namespace {
+
+// The directory of this process's files, set once, and removed with them at its exit.
+std::string& PrivateDirectory() {
+    static std::string path;
+    return path;
+}
+
+void RemovePrivateDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(PrivateDirectory(), ignored);
+}
+
+}  // namespace
+
 void EnterPrivateDirectory() {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "bitmancer-fuzz-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) {
         std::abort();
     }
+    PrivateDirectory() = pattern;
+    std::atexit(RemovePrivateDirectory);
 }
 
 std::vector<std::string> SplitLines(const unsigned char* data, std::size_t size) {

@@ -76,7 +76,12 @@ int main(int argc, char* argv[]) {
     bool autosave = true;
     switch (HandleArguments(argc, argv)) {
         case Exit::Done:
-            return std::cout.flush() ? 0 : 1;
+            // Help that never reached the player is said to have failed, as the game says it.
+            if (!std::cout.flush()) {
+                std::cerr << "Errore: impossibile scrivere l'output.\n";
+                return 1;
+            }
+            return 0;
         case Exit::Misuse:
             return 2;
         case Exit::PlayWithoutAutosave:

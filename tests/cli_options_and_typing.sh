@@ -63,6 +63,15 @@ run "--version" 0 --version
 contains "--version" out "GPL versione 3 o successiva"
 lacks "--version" out "# Ternorbis Beta"
 
+# Help and version that cannot be written say so on standard error.
+for option in --help --version; do
+    status=0
+    "$program" "$option" >/dev/full 2>err || status=$?
+    [ "$status" -eq 1 ] || fail "$option to /dev/full" "exit status $status, expected 1"
+    [ "$(wc -l <err)" -eq 1 ] && contains "$option to /dev/full" err "impossibile scrivere" ||
+        fail "$option to /dev/full" "standard error is not one line: $(cat err)"
+done
+
 for arguments in "--aiuto" "-h" "partita" "--help=1"; do
     run "$arguments" 2 "$arguments"
     [ ! -s out ] || fail "$arguments" "wrote to standard output"

@@ -26,6 +26,14 @@ TEST(LudoRemoveEscapeSequences, RemovesWhatTerminalKeysAndColourCodesSend) {
         {"\x1b\x1b[A", ""},
         {"su\x1b[12", "su"},  // cut short by the end of the line
         {"su\x1bO", "su"},
+        // Strings, with all their text: a window title ended by BEL or by ESC \, a colour
+        // query, a device control string, one cut short by the end of the line.
+        {"\x1b]0;prendi la chiave\anord", "nord"},
+        {"\x1b]2;titolo\x1b\\sud", "sud"},
+        {"es\x1b]11;?\x1b\\t", "est"},
+        {"\x1bPq#0;2;0;0;0\x1b\\ovest", "ovest"},
+        {"\x1b_app\x1b\\\x1b^privato\x1b\\\x1bXsos\aa", "a"},
+        {"b\x1b]0;senza fine", "b"},
         {"[A O caff\xc3\xa8 \t\r", "[A O caff\xc3\xa8 \t\r"},  // nothing to remove
         {"", ""},
     };

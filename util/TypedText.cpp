@@ -49,6 +49,20 @@ std::string RemoveEscapeSequences(const std::string& line) {
             }
         } else if (i < size && line[i] == 'O') {
             i += (i + 1 < size) ? 2 : 1;
+        } else if (i < size && (line[i] == ']' || line[i] == 'P' || line[i] == '_' ||
+                                line[i] == '^' || line[i] == 'X')) {
+            // A string: an operating system command (a window title, a colour), a device
+            // control string, a privacy message or an application command. It runs to BEL or to
+            // the string terminator ESC \, and all of it goes, its text included.
+            ++i;
+            while (i < size && line[i] != '\a' && line[i] != ESC) {
+                ++i;
+            }
+            if (i < size && line[i] == '\a') {
+                ++i;
+            } else if (i + 1 < size && line[i + 1] == '\\') {
+                i += 2;
+            }
         }
     }
     return out;

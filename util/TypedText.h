@@ -9,8 +9,9 @@ namespace Ludo {
 
 // Returns `line` without its terminal escape sequences: ESC [ with its parameter bytes and its
 // final byte (arrows, function keys, colour codes), ESC O and the one byte after it, ESC [ [
-// and the one byte after it (function keys of the Linux console), and any other ESC on its own. A
-// sequence cut short by the end of the line is removed as far as it goes.
+// and the one byte after it (function keys of the Linux console), the strings ESC ] (operating
+// system commands), ESC P, ESC _, ESC ^ and ESC X up to and with their BEL or ESC \, and any
+// other ESC on its own. A sequence cut short by the end of the line is removed as far as it goes.
 std::string RemoveEscapeSequences(const std::string& line);
 
 // Returns `line` with the UTF-8 accented vowels a e i o u (grave; acute on e, i, o, u), small
