@@ -67,6 +67,13 @@ bool WrappingStreambuf::PlaceWord() {
         }
     }
     for (char c : pendingBlanks + pendingWord) {
+        // A tab that would reach past the edge ends the line instead, as a blank there would.
+        if (c == '\t' && columns != 0 && ColumnAfter(column, c) > columns) {
+            if (!Emit('\n')) {
+                return false;
+            }
+            continue;
+        }
         if (columns != 0 && column >= columns && !IsContinuationByte(c) && !Emit('\n')) {
             return false;
         }

@@ -51,6 +51,10 @@ TEST(WrappingStreambuf, BreaksLinesWiderThanTheTerminalAtTheLastBlankBeforeTheEd
         {"a long word at the start of a line", 4, "abcdefghij\n", "abcd\nefgh\nij\n"},
         {"an accented letter is one column", 6, "perch\xc3\xa9 no\n", "perch\xc3\xa9\nno\n"},
         {"a tab reaches the next stop", 12, "\tGNU IS NOT UNIX\n", "\tGNU\nIS NOT UNIX\n"},
+        // A tab that would carry the line past the edge breaks it instead.
+        {"a tab past the edge", 10, "abcdefghi\tj\n", "abcdefghi\nj\n"},
+        {"a tab wider than the line", 5, "\tab\n", "\nab\n"},
+        {"a tab at the edge of a word cut there", 6, "abcdef\tg\n", "abcdef\ng\n"},
         {"no width known: nothing changes", 0, std::string(300, 'a') + " b\n",
          std::string(300, 'a') + " b\n"},
         {"a last line without a line break", 8, "uno due tre", "uno due\ntre"},
