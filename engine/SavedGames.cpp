@@ -97,6 +97,8 @@ constexpr std::size_t SAVES_SHOWN = 10;
 constexpr std::size_t FILES_LOOKED_AT = 2000;
 constexpr std::size_t FILES_READ = 40;
 
+const char* const PLANTED_LINK =
+    "il nome e' un collegamento simbolico di un altro utente, in una cartella condivisa";
 const char* const CANNOT_SAVE = "Errore, impossibile salvare la partita: ";
 const char* const CANNOT_LOAD = "Impossibile caricare la partita: ";
 const char* const NOT_A_SAVED_GAME =
@@ -170,6 +172,10 @@ void OrbisGame::SaveGame() {
         io->Print(CANNOT_SAVE + std::string(problem) + ".\n");
         return;
     }
+    if (!Ludo::LinksMayBeFollowed(name)) {
+        io->Print(CANNOT_SAVE + std::string(PLANTED_LINK) + ".\n");
+        return;
+    }
     std::error_code ignored;
     if (std::filesystem::is_regular_file(name, ignored) &&
         !io->AskYesNo("Il file \"" + name + "\" esiste gia'. Vuoi sostituirlo? (S/N) ")) {
@@ -217,8 +223,9 @@ void OrbisGame::ListSavedGames() {
          entry.increment(error), ++looked) {
         const std::string name = entry->path().filename().string();
         struct stat status {};
-        if (name.empty() || name[0] == '.' || ::stat(name.c_str(), &status) != 0 ||
-            !S_ISREG(status.st_mode) || static_cast<std::size_t>(status.st_size) > limit) {
+        if (name.empty() || name[0] == '.' || !Ludo::LinksMayBeFollowed(name) ||
+            ::stat(name.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+            static_cast<std::size_t>(status.st_size) > limit) {
             continue;
         }
         candidates.push_back({{-static_cast<long long>(status.st_mtim.tv_sec),
@@ -258,6 +265,10 @@ bool OrbisGame::LoadGame() {
     }
     if (const char* const problem = NameProblem(name)) {
         io->Print(CANNOT_LOAD + std::string(problem) + ".\n");
+        return false;
+    }
+    if (!Ludo::LinksMayBeFollowed(name)) {
+        io->Print(CANNOT_LOAD + std::string(PLANTED_LINK) + ".\n");
         return false;
     }
     // Only a regular file is looked at: a directory may open only to fail at the first read,

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/EngineTestWorld.h"
+#include "tests/PlantedLink.h"
 
 namespace fs = std::filesystem;
 
@@ -776,4 +777,33 @@ TEST_F(EngineSavedGames, AnInputThatFailsKeepsTheGameThenReportsTheFailure) {
     game.KeepUnfinishedGameIn(PathOf("partita-in-corso"));
     EXPECT_THROW(game.Run(), InputFailed);
     EXPECT_EQ(ReadFile("partita-in-corso"), SavedState(game));
+}
+
+// A save or a load through a link another user planted in a shared folder is refused, saying
+// why, and the file the link leads to is neither replaced nor read.
+TEST_F(EngineSavedGames, ALinkPlantedInASharedFolderIsRefusedSayingWhy) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "planting a link as another user needs root";
+    }
+    chmod(dir.c_str(), 0755);
+    fs::create_directory(PathOf("condivisa"));
+    chmod(PathOf("condivisa").c_str(), 01777);
+    WriteFile("partita", GARDEN_STATE);
+    ASSERT_TRUE(PlantLinkAs(65534, PathOf("partita"), PathOf("condivisa/trappola")));
+    const std::string refused =
+        "il nome e' un collegamento simbolico di un altro utente, in una cartella condivisa.\\n";
+    EXPECT_TRANSCRIPT(TestWorld, std::string(PLAY_TO_KITCHEN) + R"(
+        > salva
+        > )" + PathOf("condivisa/trappola") +
+                                     R"(
+        Errore, impossibile salvare la partita: )" +
+                                     refused + R"(
+        > carica
+        > )" + PathOf("condivisa/trappola") +
+                                     R"(
+        Impossibile caricare la partita: )" +
+                                     refused + R"(
+        !Partita caricata
+    )");
+    EXPECT_EQ(ReadFile("partita"), GARDEN_STATE);
 }

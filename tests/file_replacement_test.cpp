@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/PlantedLink.h"
 #include "util/FileReplacement.h"
 
 namespace fs = std::filesystem;
@@ -272,3 +273,37 @@ TEST_F(FileReplacement, TwoProcessesReplacingOneFileNeverMixTheirContents) {
 }
 
 }  // namespace
+
+// In a folder every user may write, a sticky one such as /tmp, a link another user planted is
+// not followed: not to replace the file it leads to, whatever its owner. A link of one's own
+// there, and another user's link in a folder of one's own, still are.
+TEST_F(FileReplacement, ALinkPlantedByAnotherUserInASharedFolderIsNotFollowed) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "planting a link as another user needs root";
+    }
+    const uid_t nobody = 65534;
+    chmod(dir.c_str(), 0755);
+    const fs::path shared = dir / "condivisa";
+    fs::create_directory(shared);
+    chmod(shared.c_str(), 01777);
+    Write("bashrc", "le mie impostazioni\n");
+    ASSERT_TRUE(PlantLinkAs(nobody, dir / "bashrc", shared / "partita"));
+
+    EXPECT_FALSE(Ludo::LinksMayBeFollowed((shared / "partita").string()));
+    errno = 0;
+    EXPECT_FALSE(Ludo::ReplaceFile((shared / "partita").string(), "partita salvata\n"));
+    EXPECT_EQ(errno, EACCES);
+    EXPECT_EQ(Content(dir / "bashrc"), "le mie impostazioni\n");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(shared / "partita")));
+
+    fs::create_symlink(dir / "bashrc", shared / "mia");
+    EXPECT_TRUE(Ludo::LinksMayBeFollowed((shared / "mia").string()));
+    EXPECT_TRUE(Ludo::ReplaceFile((shared / "mia").string(), "partita salvata\n"));
+    EXPECT_EQ(Content(dir / "bashrc"), "partita salvata\n");
+
+    const fs::path own = dir / "mia-cartella";
+    fs::create_directory(own);
+    chmod(own.c_str(), 0777);
+    ASSERT_TRUE(PlantLinkAs(nobody, dir / "bashrc", own / "partita"));
+    EXPECT_TRUE(Ludo::LinksMayBeFollowed((own / "partita").string()));
+}

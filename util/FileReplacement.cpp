@@ -61,9 +61,28 @@ private:
     int fd;
 };
 
+// The folder that holds `path`.
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The kernel's own rule for links in shared folders, which it applies only where it resolves
+// a path itself: a link in a sticky folder that everyone may write is followed only by its
+// owner, or when the folder's owner owns it too. Otherwise another user could plant it there to
+// make this process write or read a file of its own user's.
+bool MayFollow(const std::string& link, const struct stat& status) {
+    struct stat folder {};
+    if (stat(FolderOf(link).c_str(), &folder) != 0) {
+        return false;
+    }
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !shared || status.st_uid == geteuid() || status.st_uid == folder.st_uid;
+}
+
 // Replaces `path` by where the chain of symbolic links starting there ends, which may be a name
-// that does not exist yet. Returns false, errno saying why, on a loop or a link that cannot be
-// read.
+// that does not exist yet. Returns false, errno saying why, on a loop, a link that cannot be
+// read, or one the rule for shared folders forbids to follow (EACCES).
 bool FollowLinks(std::string& path) {
     for (int followed = 0; followed <= MAX_LINKS_FOLLOWED; ++followed) {
         struct stat status {};
@@ -72,6 +91,10 @@ bool FollowLinks(std::string& path) {
         }
         if (!S_ISLNK(status.st_mode)) {
             return true;
+        }
+        if (!MayFollow(path, status)) {
+            errno = EACCES;
+            return false;
         }
         std::vector<char> buffer(PATH_MAX);
         const ssize_t length = readlink(path.c_str(), buffer.data(), buffer.size());
@@ -139,6 +162,12 @@ std::string TemporaryName(int attempt) {
 }
 
 }  // namespace
+
+bool LinksMayBeFollowed(const std::string& path) {
+    std::string followed = path;
+    errno = 0;
+    return FollowLinks(followed) || errno != EACCES;
+}
 
 std::string FirstTemporaryName(long pid) {
     return ".tmp-" + std::to_string(pid);
