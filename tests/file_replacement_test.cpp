@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -306,4 +308,47 @@ TEST_F(FileReplacement, ALinkPlantedByAnotherUserInASharedFolderIsNotFollowed) {
     chmod(own.c_str(), 0777);
     ASSERT_TRUE(PlantLinkAs(nobody, dir / "bashrc", own / "partita"));
     EXPECT_TRUE(Ludo::LinksMayBeFollowed((own / "partita").string()));
+}
+
+namespace {
+
+// The errno every fsync of a directory fails with while a test sets it, or 0: a directory
+// that cannot be synced for an I/O error is not a thing a real file system shows on demand.
+std::atomic<int> directorySyncError{0};
+
+}  // namespace
+
+// Stands in for the C library's fsync in this test program; calls the system's own unless a
+// test makes directories fail.
+extern "C" int fsync(int fd) {
+    struct stat status {};
+    const int error = directorySyncError.load();
+    if (error != 0 && fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        errno = error;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_fsync, fd));
+}
+
+// A directory that cannot be synced makes the save fail, the new file in place but maybe not
+// on disk; a file system that cannot sync directories at all is no failure.
+TEST_F(FileReplacement, ADirectoryThatFailsToSyncFailsTheReplacement) {
+    const struct {
+        int error;
+        bool replaced;
+    } cases[] = {{EIO, false}, {ENOSPC, false}, {EINVAL, true}, {EOPNOTSUPP, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        Write("partita", "vecchia\n");
+        directorySyncError = c.error;
+        errno = 0;
+        const bool replaced = Ludo::ReplaceFile((dir / "partita").string(), "nuova\n");
+        const int error = errno;
+        directorySyncError = 0;
+        EXPECT_EQ(replaced, c.replaced);
+        if (!c.replaced) {
+            EXPECT_EQ(error, c.error);
+        }
+        EXPECT_EQ(Content(dir / "partita"), "nuova\n");
+    }
 }

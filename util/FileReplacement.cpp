@@ -133,13 +133,16 @@ bool WriteAll(int fd, const std::string& content) {
     return true;
 }
 
-int OpenDirectory(const std::string& name) {
+// Opens the directory `name`; `syncable` tells whether it was opened so that it can be synced.
+int OpenDirectory(const std::string& name, bool& syncable) {
     int fd = open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    syncable = true;
 #ifdef O_PATH
     // A directory that may be written but not listed still takes the file; it is then the one
     // thing not synced.
     if (fd < 0 && errno == EACCES) {
         fd = open(name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        syncable = false;
     }
 #endif
     return fd;
@@ -190,7 +193,8 @@ bool ReplaceFile(const std::string& path, const std::string& content,
     }
     // Working inside the open directory keeps every name short and the temporary file beside
     // the target even if the directories above are renamed meanwhile.
-    const Descriptor directory(OpenDirectory(directoryName));
+    bool syncable = true;
+    const Descriptor directory(OpenDirectory(directoryName, syncable));
     if (directory.Get() < 0) {
         return false;
     }
@@ -247,8 +251,12 @@ bool ReplaceFile(const std::string& path, const std::string& content,
         errno = error;
         return false;
     }
-    // The new file is in place whatever this says: some file systems cannot sync a directory.
-    fsync(directory.Get());
+    // The new file is in place, but a save reported done must be on disk: only a file system
+    // that cannot sync a directory at all is excused.
+    if (syncable && fsync(directory.Get()) != 0 && errno != EINVAL && errno != ENOTSUP &&
+        errno != EOPNOTSUPP) {
+        return false;
+    }
     return true;
 }
 

@@ -16,8 +16,10 @@ namespace Ludo {
 // SIGHUP are held from before the temporary file exists until it is renamed or removed, so a signal
 // that can be caught never leaves it behind.
 //
-// Returns true once the whole content is in place. Returns false, with the old file as it was
-// and no temporary file left, when any step fails; errno then says why: as the failing call set
+// Returns true once the whole content is in place and on disk. Returns false, with the old file
+// as it was and no temporary file left, when any step fails, except that a directory that
+// cannot be synced after the rename (an I/O error, not a file system that cannot sync it at
+// all) leaves the new file in place unsynced; errno then says why: as the failing call set
 // it, or EISDIR for a directory's name, EINVAL for a device or named pipe, ELOOP for too many
 // links. `beforeRename`, if given, runs with the
 // signals held after the content is on disk and just before the rename.
