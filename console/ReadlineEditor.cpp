@@ -1,8 +1,10 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -24,8 +26,17 @@ namespace {
 // Lines a history file keeps.
 constexpr int HISTORY_KEPT = 500;
 
-// The editor's reading of a key, ended by a signal that ends the program, which the editor's
-// own reading would wait through.
+// Set when the program goes on after it was stopped (Ctrl-Z, then fg): a signal handler may do
+// no more, and the line is drawn again by the reading it interrupted.
+volatile std::sig_atomic_t continued = 0;
+
+void NoteContinued(int) {
+    continued = 1;
+}
+
+// The editor's reading of a key: ended by a signal that ends the program, which the editor's
+// own reading would wait through, and drawing the prompt and the line typed so far again when
+// the program goes on after a stop, since whatever ran meanwhile may have covered them.
 int ReadKey(FILE* stream) {
     for (;;) {
         unsigned char key = 0;
@@ -36,6 +47,10 @@ int ReadKey(FILE* stream) {
         if (count < 0 && errno == EINTR && Ludo::EndingSignal() == 0) {
             // Another signal, such as a resized window, is the editor's to deal with.
             rl_check_signals();
+            if (continued != 0) {
+                continued = 0;
+                rl_forced_update_display();
+            }
             continue;
         }
         return EOF;
@@ -52,8 +67,12 @@ public:
         // at once; the editor ends its line itself, so the terminal is left as it was found.
         if (Ludo::CatchingEndingSignals()) {
             rl_catch_signals = 0;
-            rl_getc_function = ReadKey;
         }
+        rl_getc_function = ReadKey;
+        struct sigaction action {};
+        action.sa_handler = NoteContinued;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGCONT, &action, nullptr);
         // The keys insert what they are: no completion of file names on Tab.
         rl_bind_key('\t', rl_insert);
         // Accented letters pass as the bytes typed, whatever the locale says.

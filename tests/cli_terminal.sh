@@ -112,6 +112,16 @@ keys partita-tmux Enter
 wait_for_file "$work/partita-tmux" || fail "the game was not saved as partita-tmux"
 [ "$(find "$work" -maxdepth 1 -type f | wc -l)" -eq 1 ] || fail "files saved: $(ls "$work")"
 
+# Stopped with a half-typed line and going on again, the program draws its prompt and the line
+# once more, as whatever ran meanwhile may have covered them.
+keys "guarda il ca"
+sleep 0.3
+pid=$(pgrep -P "$(tmux_ list-panes -t play -F '#{pane_pid}')" | head -n 1)
+kill -STOP "$pid"
+kill -CONT "$pid"
+wait_for " > guarda il ca" 2
+keys C-u
+
 # Accented letters typed at the terminal.
 keys -l "perché"
 keys Enter
