@@ -120,6 +120,7 @@ void OrbisGame::MainMenu() {
                 ShowPrologue();
                 return;
             case 2:
+                ListSavedGames();
                 if (LoadGame()) {
                     return;
                 }

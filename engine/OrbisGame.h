@@ -127,6 +127,8 @@ protected:
     // Asks for a file and loads it. Returns whether a game was loaded; on any failure, and on a
     // blank name, the world is exactly as before.
     bool LoadGame();
+    // The load command: names the saved games of the current directory, then loads as LoadGame
+    // does (the menu's load does the same).
     void LoadGameCommand();
 
     // Menu and information screens.

@@ -258,7 +258,6 @@ void OrbisGame::ListSavedGames() {
 
 bool OrbisGame::LoadGame() {
     SkipTimerTick();
-    ListSavedGames();
     std::string name;
     if (!AskFileNameOrCancel(name, true)) {
         return false;
@@ -308,6 +307,7 @@ bool OrbisGame::LoadGame() {
 }
 
 void OrbisGame::LoadGameCommand() {
+    ListSavedGames();
     LoadGame();
 }
 
