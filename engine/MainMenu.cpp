@@ -32,7 +32,7 @@ const char* const LICENCE_NOTICE =
 // abbreviations, repeating and correcting, and so on) are shown only to the players of a game
 // whose vocabulary leaves those words to the engine.
 const char* const CASE_AND_ACCENTS =
-    "Il gioco non fa differenza tra maiuscolo e minuscolo. Le lettere accentate\n"
+    "Il gioco non fa differenza tra maiuscolo e minuscolo; le lettere accentate\n"
     "si scrivono come sono, oppure come la vocale seguita da un apostrofo\n"
     "(PERCHE', PIU').\n"
     "\n";

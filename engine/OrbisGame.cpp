@@ -1,6 +1,5 @@
 #include "engine/OrbisGame.h"
 
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -151,14 +150,11 @@ void OrbisGame::SetUpWorld() {
 }
 
 void OrbisGame::StoreInitialState() {
-    std::ostringstream out;
-    WriteState(out);
-    initialState = out.str();
+    initialState = StateText();
 }
 
 void OrbisGame::RestoreInitialState() {
-    std::istringstream in(initialState);
-    ReadState(in);
+    ReturnToState(initialState);
 }
 
 ObLocation& OrbisGame::GetLocationHere() {

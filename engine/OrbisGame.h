@@ -151,6 +151,10 @@ private:
     void BuildLexicon();
     void StoreInitialState();
     void RestoreInitialState();
+    // The changeable world as a saved game holds it, and back: a state this world wrote itself,
+    // which therefore reads back whole.
+    std::string StateText() const;
+    void ReturnToState(const std::string& state);
     // Plays games until the run is over, the first without the menu when `resumed`; returns
     // when the program should end.
     void PlayGames(bool resumed);

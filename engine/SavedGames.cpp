@@ -121,6 +121,19 @@ bool ReadUpTo(int file, std::size_t limit, std::string& text) {
     return true;
 }
 
+// Reads at most `limit` characters and one more of the file `name` into `text`; false when it
+// cannot be opened or read. Not blocking: a file swapped for a named pipe since it was looked at
+// must not stall.
+bool ReadFileUpTo(const std::string& name, std::size_t limit, std::string& text) {
+    const int file = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file < 0) {
+        return false;
+    }
+    const bool read = ReadUpTo(file, limit, text);
+    ::close(file);
+    return read;
+}
+
 // The longest text a load reads, for a world whose state is `state`: twice the longest state
 // it can write, in which every line would be a record of full length ending in a carriage
 // return and a line feed. Anything longer is no saved game of this world, and reading no
@@ -142,6 +155,17 @@ void OrbisGame::ReadState(std::istream& in) {
     currentLocation = ReadLocationLine(in);
     previousLocation = ReadLocationLine(in);
     in >> strings >> ints >> objects >> locations >> timers;
+}
+
+std::string OrbisGame::StateText() const {
+    std::ostringstream state;
+    WriteState(state);
+    return state.str();
+}
+
+void OrbisGame::ReturnToState(const std::string& state) {
+    std::istringstream in(state);
+    ReadState(in);
 }
 
 bool OrbisGame::PlayerPlacementValid() const {
@@ -182,9 +206,7 @@ void OrbisGame::SaveGame() {
         io->Print("La partita non e' stata salvata.\n");
         return;
     }
-    std::ostringstream state;
-    WriteState(state);
-    if (!Ludo::ReplaceFile(name, state.str())) {
+    if (!Ludo::ReplaceFile(name, StateText())) {
         io->Print(CANNOT_SAVE + SaveProblem(errno) + ".\n");
         return;
     }
@@ -203,16 +225,13 @@ bool OrbisGame::TakeState(const std::string& text, const std::string& kept) {
         }
     }
     if (!taken) {
-        std::istringstream undo(kept);
-        ReadState(undo);
+        ReturnToState(kept);
     }
     return taken;
 }
 
 void OrbisGame::ListSavedGames() {
-    std::ostringstream before;
-    WriteState(before);
-    const std::string kept = before.str();
+    const std::string kept = StateText();
     const std::size_t limit = LoadLimit(kept);
     // Regular files small enough to be a saved game, newest first; hidden ones are no saves.
     std::vector<std::pair<std::pair<long long, long long>, std::string>> candidates;
@@ -237,17 +256,9 @@ void OrbisGame::ListSavedGames() {
     std::size_t found = 0;
     for (std::size_t i = 0; i < candidates.size() && i < FILES_READ && found < SAVES_SHOWN; ++i) {
         const std::string& name = candidates[i].second;
-        // Not blocking: a file swapped for a named pipe since it was looked at must not stall.
-        const int file = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        if (file < 0) {
-            continue;
-        }
         std::string text;
-        const bool read = ReadUpTo(file, limit, text);
-        ::close(file);
-        if (read && TakeState(text, kept)) {
-            std::istringstream undo(kept);
-            ReadState(undo);
+        if (ReadFileUpTo(name, limit, text) && TakeState(text, kept)) {
+            ReturnToState(kept);
             shown += (found++ == 0 ? "" : ", ") + name;
         }
     }
@@ -286,9 +297,7 @@ bool OrbisGame::LoadGame() {
         return false;
     }
     // Reading writes straight into the live world, so keep what it was to undo a bad file.
-    std::ostringstream before;
-    WriteState(before);
-    const std::string kept = before.str();
+    const std::string kept = StateText();
     const std::size_t limit = LoadLimit(kept);
     std::string text;
     const bool readWhole = ReadUpTo(file, limit, text);
@@ -315,23 +324,14 @@ bool OrbisGame::OfferKeptGame() {
     if (keptGameFile.empty()) {
         return false;
     }
-    const int file = ::open(keptGameFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (file < 0) {
-        return false;
-    }
-    std::ostringstream before;
-    WriteState(before);
-    const std::string kept = before.str();
+    const std::string kept = StateText();
     std::string text;
-    const bool read = ReadUpTo(file, LoadLimit(kept), text);
-    ::close(file);
     // A file that would not load is not offered, and waits for the next game kept to replace it.
-    if (!read || !TakeState(text, kept)) {
+    if (!ReadFileUpTo(keptGameFile, LoadLimit(kept), text) || !TakeState(text, kept)) {
         return false;
     }
     if (!io->AskYesNo("C'e' una partita lasciata a meta'. Vuoi riprenderla? (S/N) ")) {
-        std::istringstream undo(kept);
-        ReadState(undo);
+        ReturnToState(kept);
         io->NewLine();
         return false;
     }
@@ -356,9 +356,7 @@ void OrbisGame::KeepUnfinishedGame() {
             ::close(file);
         }
     }
-    std::ostringstream state;
-    WriteState(state);
-    kept = kept && Ludo::ReplaceFile(keptGameFile, state.str());
+    kept = kept && Ludo::ReplaceFile(keptGameFile, StateText());
     const std::string said =
         kept ? "\nPartita conservata: la riprenderai al prossimo avvio.\n"
              : "\nImpossibile conservare la partita: " + SaveProblem(errno) + ".\n";

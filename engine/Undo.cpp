@@ -1,5 +1,4 @@
 #include <string>
-#include <vector>
 
 #include "engine/OrbisGame.h"
 #include "util/TextUtils.h"

@@ -212,7 +212,7 @@ TEST(EngineMenu, LicencePages) {
 TEST(EngineMenu, InstructionPagesOneAtATime) {
     EXPECT_TRANSCRIPT(TestWorld, R"(
         > 4
-        Il gioco non fa differenza tra maiuscolo e minuscolo.
+        Il gioco non fa differenza tra maiuscolo e minuscolo;
         NORD
         SUD
         EST
@@ -255,7 +255,7 @@ TEST(EngineMenu, InstructionsDuringPlayCostNoTime) {
         > 1
         > suona
         > istruzioni
-        Il gioco non fa differenza tra maiuscolo e minuscolo.
+        Il gioco non fa differenza tra maiuscolo e minuscolo;
         >
         --- Comandi ---
         >

@@ -6,20 +6,10 @@
 #include <string>
 
 #include "game/Bitmancer.h"
+#include "tests/BitmancerRoads.h"
 #include "tests/Transcript.h"
 
 namespace {
-
-// Roads through the villa, each from the menu, to start the play where a test needs it.
-const std::string NEW_GAME = R"(
-    > 1
-    >
-    >
-    >
-    >
-    >
-    \nL'atrio della villa e' veramente immenso.
-)";
 
 const std::string IN_THE_PANTRY = NEW_GAME + R"(
     > n
@@ -36,33 +26,8 @@ const std::string ON_THE_LANDING = NEW_GAME + R"(
     Sei in un pianerottolo.
 )";
 
-// The dog opens the portal at once: the blue hall needs nothing else.
-const std::string IN_THE_BLUE_HALL = NEW_GAME + R"(
-    > accarezza cane
-    >
-    >
-    >
-    >
-    > o
-    Questo doveva essere un tempo un salone sontuoso
-)";
-
 // The blue hall with the first phrase learnt from the book.
-const std::string IN_THE_BLUE_HALL_KNOWING_THE_PHRASE = NEW_GAME + R"(
-    > n
-    > apri armadio
-    > prendi pollo
-    > s
-    > s
-    > cucina pollo
-    > aspetta
-    > mangia pollo
-    >
-    > prendi chiave
-    > n
-    > a
-    > apri porta
-    > n
+const std::string IN_THE_BLUE_HALL_KNOWING_THE_PHRASE = IN_THE_STUDY + R"(
     > leggi libro
     GNU IS NOT UNIX
     > s

@@ -5,45 +5,10 @@
 #include <vector>
 
 #include "game/Bitmancer.h"
+#include "tests/BitmancerRoads.h"
 #include "tests/Transcript.h"
 
 namespace {
-
-// Roads through the villa, each from the menu, to start the play where a test needs it.
-const std::string NEW_GAME = R"(
-    > 1
-    >
-    >
-    >
-    >
-    >
-    \nL'atrio della villa e' veramente immenso.
-)";
-
-const std::string RAW_CHICKEN_IN_THE_KITCHEN = NEW_GAME + R"(
-    > n
-    > apri armadio
-    > prendi pollo
-    > s
-    > s
-    Ti trovi in una cucina
-)";
-
-const std::string KEY_IN_HAND = RAW_CHICKEN_IN_THE_KITCHEN + R"(
-    > cucina pollo
-    > aspetta
-    > mangia pollo
-    >
-    > prendi chiave
-)";
-
-const std::string IN_THE_STUDY = KEY_IN_HAND + R"(
-    > n
-    > a
-    > apri porta
-    > n
-    Non ci sono dubbi, sei nello studio.
-)";
 
 struct PlayCase {
     const char* name;

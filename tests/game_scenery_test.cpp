@@ -11,51 +11,12 @@
 
 #include "console/ScriptedIOManager.h"
 #include "game/Bitmancer.h"
+#include "tests/BitmancerRoads.h"
 #include "tests/Transcript.h"
 
 using namespace BitmancerIds;
 
 namespace {
-
-// Roads through the villa, each from the menu, to start the play where a test needs it.
-const std::string NEW_GAME = R"(
-    > 1
-    >
-    >
-    >
-    >
-    >
-    \nL'atrio della villa e' veramente immenso.
-)";
-
-// The dog opens the portal at once: the blue hall needs nothing else.
-const std::string IN_THE_BLUE_HALL = NEW_GAME + R"(
-    > accarezza cane
-    >
-    >
-    >
-    >
-    > o
-    Questo doveva essere un tempo un salone sontuoso
-)";
-
-const std::string IN_THE_STUDY = NEW_GAME + R"(
-    > n
-    > apri armadio
-    > prendi pollo
-    > s
-    > s
-    > cucina pollo
-    > aspetta
-    > mangia pollo
-    >
-    > prendi chiave
-    > n
-    > a
-    > apri porta
-    > n
-    Non ci sono dubbi, sei nello studio.
-)";
 
 struct SceneryCase {
     const char* name;
