@@ -1,5 +1,6 @@
 #include "console/ScriptedIOManager.h"
 
+#include <iterator>
 #include <utility>
 
 #include "util/InputUtils.h"
@@ -9,6 +10,15 @@ ScriptedIOManager::ScriptedIOManager(std::vector<std::string> lines)
 
 void ScriptedIOManager::AddLine(const std::string& line) {
     pending.push_back(line);
+}
+
+void ScriptedIOManager::StartOver(std::vector<std::string> lines) {
+    Flush();
+    output.str(std::string());
+    pending.assign(std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+    readMarks.clear();
+    linesRead.clear();
+    pauses.clear();
 }
 
 void ScriptedIOManager::Pause(int seconds) {

@@ -26,6 +26,9 @@ public:
 
     // Appends a line to the input still to be read.
     void AddLine(const std::string& line);
+    // Forgets everything printed, read and paused, and takes `lines` as the whole input still
+    // to be read: the console of a game run again, as good as a new one.
+    void StartOver(std::vector<std::string> lines);
 
     // Everything printed so far.
     std::string Output() const { return output.str() + std::string(PendingOutput()); }

@@ -28,7 +28,13 @@ void OrbisGame::Run() {
         }
         io->Print("# Ternorbis Beta - Interactive Fiction System\n\n\n");
         ShowTitle();
-        SetUpWorld();
+        // The world is built once; a later run starts from it as built, and every game starts
+        // from the menu, which forgets the moves and commands of the one before.
+        if (initialState.empty()) {
+            SetUpWorld();
+        } else {
+            RestoreInitialState();
+        }
         PlayGames(OfferKeptGame());
         io->WaitForEnter();
     } catch (const InputEnded& ended) {

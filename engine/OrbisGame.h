@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <list>
 #include <memory>
@@ -46,7 +47,9 @@ public:
     // The whole run: banner, world building, menu, games, and the final continue prompt.
     // Returns early, without further prompts, when the input ends; throws InputFailed, after
     // that, when it ended because it could not be read. Throws OutputLost, at once, when the
-    // output can no longer be written.
+    // output can no longer be written. Run may be called again: the world is built only once,
+    // and each later run starts from it as built, with no move to take back and no command
+    // remembered, exactly as a new game object would.
     void Run();
 
     IOManager* GetIO() { return io.get(); }
@@ -58,6 +61,9 @@ public:
     ObTimer& GetTimer(int id) { return timers.Get(id); }
     int& GetInt(int id) { return ints.Get(id); }
     PlayState GetPlayState() const { return playState; }
+    // How many moves ANNULLA could take back now: none at the start of a game, after a load or
+    // a restart, and at most the last hundred.
+    std::size_t MovesToTakeBack() const { return undoHistory.Count(); }
 
     // Puts the player in `location`, remembering the previous one. Prints nothing.
     // Throws std::invalid_argument if the location does not exist.

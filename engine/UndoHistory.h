@@ -31,6 +31,7 @@ public:
     // back.
     bool TakeBack(std::string& command);
     bool Empty() const { return count == 0; }
+    std::size_t Count() const { return count; }
     void Clear() { count = 0; }
 
 private:

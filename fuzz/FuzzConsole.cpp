@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 void FuzzConsole::AskFileName(std::string& name, bool forLoading) {
     ScriptedIOManager::AskFileName(name, forLoading);
@@ -13,11 +14,18 @@ void FuzzConsole::AskFileName(std::string& name, bool forLoading) {
     }
 }
 
-void FuzzConsole::NextLine(std::string& line) {
-    if (beforeRead) {
-        beforeRead();
+void FuzzConsole::ReadCommand(std::string& line) {
+    if (beforeCommand) {
+        beforeCommand();
     }
-    ScriptedIOManager::NextLine(line);
+    ScriptedIOManager::ReadCommand(line);
+}
+
+void FuzzConsole::EchoCommand(const std::string& command) {
+    if (beforeCommand) {
+        beforeCommand();
+    }
+    ScriptedIOManager::EchoCommand(command);
 }
 
 std::string FileNameFor(const std::string& typed) {
@@ -51,6 +59,18 @@ void EnterPrivateDirectory() {
     }
     PrivateDirectory() = pattern;
     std::atexit(RemovePrivateDirectory);
+}
+
+std::string StateOf(const OrbisGame& game) {
+    std::ostringstream out;
+    game.WriteState(out);
+    return out.str();
+}
+
+void Check(bool holds) {
+    if (!holds) {
+        std::abort();
+    }
 }
 
 std::vector<std::string> SplitLines(const unsigned char* data, std::size_t size) {

@@ -5,21 +5,22 @@
 #include <vector>
 
 #include "console/ScriptedIOManager.h"
+#include "engine/OrbisGame.h"
 
 // The scripted console of the fuzzers. File names are kept inside the current directory, so
 // that no input can make a run write outside the fuzzer's private directory; and a callback
-// may look at the game whenever it waits for the player.
+// may look at the game whenever it waits for a command.
 class FuzzConsole : public ScriptedIOManager {
 public:
     using ScriptedIOManager::ScriptedIOManager;
 
-    // Called just before each line is read.
-    std::function<void()> beforeRead;
+    // Called at every command prompt: before a command is read, and before the next command
+    // of a line read earlier is shown.
+    std::function<void()> beforeCommand;
 
+    void ReadCommand(std::string& line) override;
+    void EchoCommand(const std::string& command) override;
     void AskFileName(std::string& name, bool forLoading) override;
-
-protected:
-    void NextLine(std::string& line) override;
 };
 
 // The file in the current directory that a name typed at the file name prompt stands for.
@@ -32,3 +33,9 @@ void EnterPrivateDirectory();
 
 // Splits fuzzer bytes into lines at each line feed.
 std::vector<std::string> SplitLines(const unsigned char* data, std::size_t size);
+
+// The game's changeable world in the saved-game text format.
+std::string StateOf(const OrbisGame& game);
+
+// Aborts, which libFuzzer reports as a finding, unless `holds`.
+void Check(bool holds);

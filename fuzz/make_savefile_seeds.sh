@@ -31,3 +31,14 @@ save chicken-cooking "$chicken_cooking"
 save trap-running "$trap_running"
 save monsters-out "$monsters_out"
 sed 's/$/\r/' "$corpus/chicken-cooking" >"$corpus/chicken-cooking-crlf"
+# A load reads up to twice the longest state the world can write, every line a full record of
+# 511 characters and a CRLF: a save padded with empty lines to that length still loads, and
+# one byte more is refused unread.
+limit=$((2 * $(wc -l <"$corpus/new-game") * 513))
+pad_to() {
+    local size=$1
+    cat "$corpus/chicken-cooking"
+    head -c $((size - $(stat -c %s "$corpus/chicken-cooking"))) /dev/zero | tr '\0' '\n'
+}
+pad_to "$limit" >"$corpus/at-the-load-limit"
+pad_to $((limit + 1)) >"$corpus/past-the-load-limit"

@@ -3,8 +3,12 @@
 // gave survives being written and read back unchanged, or it fails with the "not valid"
 // message and leaves the world exactly as it was. Anything else is a finding, as are crashes,
 // sanitizer reports and exceptions escaping the run.
-#include <cstdlib>
-#include <fstream>
+//
+// The game is built once per process and run again for each input, which plays as a new game
+// would (the play fuzzer checks that): building the world costs more than the rest of a run.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <memory>
 #include <sstream>
 #include <string>
@@ -28,23 +32,17 @@ const std::vector<std::string> BEFORE_LOAD = {"1", "", "", "", "", "", "n", "apr
 const std::vector<std::string> AFTER_LOAD = {"i", "g",       "aspetta", "e",    "n",
                                              "o", "aspetta", "s",       "fine", "s"};
 
-std::string StateOf(const OrbisGame& game) {
-    std::ostringstream out;
-    game.WriteState(out);
-    return out.str();
-}
-
-void Check(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
-
 // Bitmancer, checked around the command that loads.
 class LoadingGame : public Bitmancer {
 public:
     explicit LoadingGame(std::unique_ptr<FuzzConsole> console)
         : Bitmancer(std::move(console)), io(static_cast<FuzzConsole&>(*GetIO())) {}
+
+    // Runs the game again on `lines`.
+    void Play(std::vector<std::string> lines) {
+        io.StartOver(std::move(lines));
+        Run();
+    }
 
 protected:
     void ExecuteCommand(int location, const std::vector<int>& terms) override {
@@ -78,6 +76,15 @@ private:
     FuzzConsole& io;
 };
 
+// Writes the input over the file of the last one. Truncating it to nothing first would make
+// some file systems write the old one out to disk at every input, to guard against a crash
+// between the truncation and the new data: here that guard only makes fuzzing slow.
+void WriteFuzzedFile(const unsigned char* data, std::size_t size) {
+    const int fd = open(FileNameFor(FILE_NAME).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    Check(fd >= 0 && pwrite(fd, data, size, 0) == static_cast<ssize_t>(size) &&
+          ftruncate(fd, static_cast<off_t>(size)) == 0 && close(fd) == 0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -86,14 +93,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
-    {
-        std::ofstream file(FileNameFor(FILE_NAME), std::ios::binary);
-        file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    WriteFuzzedFile(data, size);
     std::vector<std::string> lines = BEFORE_LOAD;
     lines.insert(lines.end(), {"carica", FILE_NAME});
     lines.insert(lines.end(), AFTER_LOAD.begin(), AFTER_LOAD.end());
-    LoadingGame game(std::make_unique<FuzzConsole>(lines));
-    game.Run();
+    static LoadingGame game(std::make_unique<FuzzConsole>());
+    game.Play(std::move(lines));
     return 0;
 }

@@ -223,6 +223,24 @@ TEST(EngineUndo, AHundredMovesCanBeTakenBack) {
     EXPECT_EQ(played.game->GetInt(TestWorld::RINGS), 1);
 }
 
+TEST(EngineUndo, CountsTheMovesThatCanBeTakenBack) {
+    const struct {
+        std::string script;
+        std::size_t moves;
+    } cases[] = {
+        {"> 1\n", 0},
+        {KEY_TAKEN, 1},
+        {std::string(KEY_TAKEN) + "> nuvola\n> mela\n> istruzioni\n>\n>\n>\n>\n", 2},
+        {std::string(KEY_TAKEN) + "> nuvola\n> annulla\n", 1},
+        {"> 1\n" + Repeat("> suona\n", 101), 100},
+        {std::string(KEY_TAKEN) + "> ricomincia\n> s\n> 1\n", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlayTranscript<TestWorld>(c.script).game->MovesToTakeBack(), c.moves)
+            << c.script;
+    }
+}
+
 TEST(EngineUndo, AfterADeathTheFatalMoveCanBeTakenBackAndPlayGoesOnToWin) {
     const auto played =
         PlayTranscript<TestWorld>(R"(

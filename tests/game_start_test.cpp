@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/Bitmancer.h"
+#include "tests/BitmancerRoads.h"
 #include "tests/Transcript.h"
 
 namespace {
@@ -280,6 +282,58 @@ TEST(BitmancerWalkthrough, TheLinesPipedIntoTheProgramAreTheOnesPlayedHere) {
     const std::vector<std::string> piped = ReadLines(BITMANCER_TEST_DATA "/walkthrough.txt");
     ASSERT_FALSE(piped.empty());
     EXPECT_EQ(piped, Transcript(WALKTHROUGH).TypedLines());
+}
+
+std::string StateOf(const OrbisGame& game) {
+    std::ostringstream out;
+    game.WriteState(out);
+    return out.str();
+}
+
+// A game run a second time must play exactly as a new one: whatever the first run left, in the
+// world, the moves to take back or the commands remembered, is gone.
+TEST(BitmancerStart, ARunAgainPlaysAsANewGameDoes) {
+    // Lines that show what a run could inherit: a command to repeat or mend, an object for a
+    // pronoun, a move to take back, places already seen, a timer under way.
+    const std::vector<std::string> probe = {"1",
+                                            "",
+                                            "",
+                                            "",
+                                            "",
+                                            "",
+                                            "ancora",
+                                            "oops armadio",
+                                            "prendilo",
+                                            "annulla",
+                                            "n",
+                                            "apri armadio",
+                                            "prendi pollo",
+                                            "s",
+                                            "s",
+                                            "cucina pollo",
+                                            "aspetta",
+                                            "ancora",
+                                            "annulla"};
+    const struct {
+        const char* name;
+        std::string earlier;
+    } runs[] = {
+        {"won", WALKTHROUGH},
+        {"cut short in the study", IN_THE_STUDY + "> prendi libro\n> annulla\n> x"},
+        {"cut short at a question", RAW_CHICKEN_IN_THE_KITCHEN + "> e\n"},
+        {"quit from the menu", "> 4\n> s\n"},
+    };
+    auto freshIO = std::make_unique<ScriptedIOManager>(probe);
+    const ScriptedIOManager& freshOutput = *freshIO;
+    Bitmancer fresh(std::move(freshIO));
+    fresh.Run();
+    for (const auto& run : runs) {
+        auto played = PlayTranscript<Bitmancer>(run.earlier);
+        played.io->StartOver(probe);
+        played.game->Run();
+        EXPECT_EQ(played.io->Output(), freshOutput.Output()) << run.name;
+        EXPECT_EQ(StateOf(*played.game), StateOf(fresh)) << run.name;
+    }
 }
 
 // A player's directory with a notes file in it, gone when the test ends.

@@ -148,9 +148,19 @@ int OpenDirectory(const std::string& name, bool& syncable) {
     return fd;
 }
 
+// The fuzzers' build saves thousands of games a second that need not outlive the run, and
+// waiting for the disk would make them many times slower.
+int SyncToDisk([[maybe_unused]] int fd) {
+#ifdef TERNORBIS_NO_SYNC
+    return 0;
+#else
+    return fsync(fd);
+#endif
+}
+
 // A file system that cannot sync at all says so with EINVAL; there is nothing more to wait for.
 bool Synced(int fd) {
-    return fsync(fd) == 0 || errno == EINVAL;
+    return SyncToDisk(fd) == 0 || errno == EINVAL;
 }
 
 std::string TemporaryName(int attempt) {
@@ -253,7 +263,7 @@ bool ReplaceFile(const std::string& path, const std::string& content,
     }
     // The new file is in place, but a save reported done must be on disk: only a file system
     // that cannot sync a directory at all is excused.
-    if (syncable && fsync(directory.Get()) != 0 && errno != EINVAL && errno != ENOTSUP &&
+    if (syncable && SyncToDisk(directory.Get()) != 0 && errno != EINVAL && errno != ENOTSUP &&
         errno != EOPNOTSUPP) {
         return false;
     }
