@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "console/ConsoleIOManager.h"
+#include <ternorbis/console/ConsoleIOManager.h>
+
+namespace ternorbis {
 
 namespace bench_detail {
 
@@ -77,3 +79,5 @@ private:
 inline std::vector<std::string> NewGameLines() {
     return {"1", "", "", "", "", ""};
 }
+
+}  // namespace ternorbis

@@ -5,6 +5,8 @@
 #include "bench/BenchConsole.h"
 #include "game/Bitmancer.h"
 
+using namespace ternorbis;
+
 namespace {
 
 // A game in the middle of play: the world built, a few moves made and the input ended.

@@ -5,6 +5,8 @@
 #include "bench/BenchConsole.h"
 #include "game/Bitmancer.h"
 
+using namespace ternorbis;
+
 namespace {
 
 // One turn per iteration over a mix of what players type: moving, looking, examining,

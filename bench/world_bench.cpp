@@ -3,6 +3,8 @@
 #include "bench/BenchConsole.h"
 #include "game/Bitmancer.h"
 
+using namespace ternorbis;
+
 namespace {
 
 // The banner, building the world and its dictionary, the initial snapshot, and the menu up to

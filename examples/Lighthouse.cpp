@@ -2,6 +2,8 @@
 
 #include <utility>
 
+using namespace ternorbis;
+
 using namespace LighthouseIds;
 
 // The engine's constructor creates the tables and, with no console given, a console on

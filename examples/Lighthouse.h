@@ -7,12 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/OrbisGame.h"
+#include <ternorbis/engine/OrbisGame.h>
+#include <ternorbis/engine/StandardTerms.h>
 
 // Every id the game uses, in one place. Locations, objects, terms, states, variables and timers
 // live in separate tables, so the same number may appear in two of them; but an object and the
 // term that names it must share their id: that is how the parser knows that "lampada" means
-// the lamp. Terms 1 to 40 belong to the engine's standard vocabulary.
+// the lamp. The engine's standard vocabulary takes the terms below terms::FIRST_GAME_TERM.
 namespace LighthouseIds {
 
 // Locations.
@@ -28,8 +29,8 @@ constexpr int LAMP = 103;
 // The game's own terms that name no object.
 constexpr int T_LIGHT = 120;
 
-// Standard terms the game uses (the engine registers them).
-constexpr int T_LOOK = 10;
+// Standard terms the game uses: the engine registers them, and names them in ternorbis::terms.
+constexpr int T_LOOK = ternorbis::terms::LOOK;
 
 // The lamp's second state; every location and object starts in state 1.
 constexpr int STATE_LIT = 2;
@@ -46,17 +47,17 @@ constexpr int TURNS_BEFORE_THE_SHIP = 10;
 
 }  // namespace LighthouseIds
 
-class Lighthouse : public OrbisGame {
+class Lighthouse : public ternorbis::OrbisGame {
 public:
     // With no console given, the game plays on standard input and output; tests pass a
     // scripted one.
-    explicit Lighthouse(std::unique_ptr<IOManager> io = nullptr);
+    explicit Lighthouse(std::unique_ptr<ternorbis::IOManager> io = nullptr);
 
 protected:
     // The hooks: the engine calls them at fixed moments of the run.
     void ShowTitle() override;
     void ShowPrologue() override;
-    void BuildWorld(WorldTables& world) override;
+    void BuildWorld(ternorbis::WorldTables& world) override;
     void OnVictory() override;
     void OnDeath() override;
     void AfterDescription() override;
@@ -74,5 +75,5 @@ private:
     void ShipOnTheRocks();
 
     // The game's own actions, tried before the engine's standard ones.
-    ObActionTable<Lighthouse> gameActions;
+    ternorbis::ObActionTable<Lighthouse> gameActions;
 };

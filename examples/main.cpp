@@ -3,6 +3,8 @@
 
 #include "Lighthouse.h"
 
+using namespace ternorbis;
+
 int main() {
     try {
         Lighthouse game;

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <sstream>
 
+namespace ternorbis {
+
 void FuzzConsole::AskFileName(std::string& name, bool forLoading) {
     ScriptedIOManager::AskFileName(name, forLoading);
     // A blank name stays blank, so that backing out of the question is played too.
@@ -87,3 +89,5 @@ std::vector<std::string> SplitLines(const unsigned char* data, std::size_t size)
     }
     return lines;
 }
+
+}  // namespace ternorbis

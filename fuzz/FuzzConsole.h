@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "console/ScriptedIOManager.h"
-#include "engine/OrbisGame.h"
+#include <ternorbis/console/ScriptedIOManager.h>
+#include <ternorbis/engine/OrbisGame.h>
+
+namespace ternorbis {
 
 // The scripted console of the fuzzers. File names are kept inside the current directory, so
 // that no input can make a run write outside the fuzzer's private directory; and a callback
@@ -39,3 +41,5 @@ std::string StateOf(const OrbisGame& game);
 
 // Aborts, which libFuzzer reports as a finding, unless `holds`.
 void Check(bool holds);
+
+}  // namespace ternorbis

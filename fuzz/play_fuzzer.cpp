@@ -17,6 +17,8 @@
 #include "fuzz/FuzzConsole.h"
 #include "game/Bitmancer.h"
 
+using namespace ternorbis;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -17,6 +17,8 @@
 #include "fuzz/FuzzConsole.h"
 #include "game/Bitmancer.h"
 
+using namespace ternorbis;
+
 namespace {
 
 const char* const FILE_NAME = "fuzzed";

@@ -17,6 +17,8 @@
 #include "fuzz/FuzzConsole.h"
 #include "game/Bitmancer.h"
 
+using namespace ternorbis;
+
 namespace {
 
 // The commands of the shortest road through the game and others that take, drop, repeat, mend

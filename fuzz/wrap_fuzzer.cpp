@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "console/WrappingStreambuf.h"
+#include <ternorbis/console/WrappingStreambuf.h>
 #include "fuzz/FuzzConsole.h"
+
+using namespace ternorbis;
 
 namespace {
 

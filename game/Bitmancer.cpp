@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+using namespace ternorbis;
+
 using namespace BitmancerIds;
 
 Bitmancer::Bitmancer(std::unique_ptr<IOManager> io) : OrbisGame(std::move(io)) {}

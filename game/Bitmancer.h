@@ -3,7 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/OrbisGame.h"
+#include <ternorbis/engine/OrbisGame.h>
+#include <ternorbis/engine/StandardTerms.h>
 
 // The ids of the villa. Objects share their ids with the terms that name them, so an object
 // constant is also the term the player types to name it.
@@ -50,23 +51,23 @@ constexpr int T_LOGICIEL = 641;
 constexpr int T_LIBRE = 642;
 
 // The standard terms the game's actions use.
-constexpr int T_NORTH = 1;
-constexpr int T_SOUTH = 2;
-constexpr int T_EAST = 3;
-constexpr int T_WEST = 4;
-constexpr int T_GO = 7;
-constexpr int T_TAKE = 8;
-constexpr int T_DROP = 9;
-constexpr int T_LOOK = 10;
-constexpr int T_OPEN = 17;
-constexpr int T_WAIT = 18;
-constexpr int T_SWEAR = 25;
-constexpr int T_KILL = 28;
-constexpr int T_ATTACK = 29;
-constexpr int T_USE = 31;
-constexpr int T_EAT = 33;
-constexpr int T_GO_OUT = 38;
-constexpr int T_GO_IN = 39;
+constexpr int T_NORTH = ternorbis::terms::NORTH;
+constexpr int T_SOUTH = ternorbis::terms::SOUTH;
+constexpr int T_EAST = ternorbis::terms::EAST;
+constexpr int T_WEST = ternorbis::terms::WEST;
+constexpr int T_GO = ternorbis::terms::GO;
+constexpr int T_TAKE = ternorbis::terms::TAKE;
+constexpr int T_DROP = ternorbis::terms::DROP;
+constexpr int T_LOOK = ternorbis::terms::LOOK;
+constexpr int T_OPEN = ternorbis::terms::OPEN;
+constexpr int T_WAIT = ternorbis::terms::WAIT;
+constexpr int T_SWEAR = ternorbis::terms::SWEAR;
+constexpr int T_KILL = ternorbis::terms::KILL;
+constexpr int T_ATTACK = ternorbis::terms::ATTACK;
+constexpr int T_USE = ternorbis::terms::USE;
+constexpr int T_EAT = ternorbis::terms::EAT;
+constexpr int T_GO_OUT = ternorbis::terms::GO_OUT;
+constexpr int T_GO_IN = ternorbis::terms::GO_IN;
 
 // States beyond the first, in which every location and object starts.
 constexpr int STATE_FIRST = 1;  // the portal's closed state, to which the trap brings it back
@@ -90,15 +91,15 @@ constexpr int AWAKENING_TIMER = 625;
 // The villa of the Rididova: a bitmancer sent to rescue a friend must cook a chicken, charm a
 // dog, learn two spells and outwit a villain and his monster. Every fact of the story lives
 // in the engine's tables, so the game itself holds nothing but its actions.
-class Bitmancer : public OrbisGame {
+class Bitmancer : public ternorbis::OrbisGame {
 public:
-    explicit Bitmancer(std::unique_ptr<IOManager> io = nullptr);
+    explicit Bitmancer(std::unique_ptr<ternorbis::IOManager> io = nullptr);
     ~Bitmancer() override;
 
 protected:
     void ShowTitle() override;
     void ShowPrologue() override;
-    void BuildWorld(WorldTables& tables) override;
+    void BuildWorld(ternorbis::WorldTables& tables) override;
     void OnVictory() override;
     void OnDeath() override;
     // The dog kills a player who comes into the atrium with the revolver drawn.
@@ -112,7 +113,7 @@ protected:
 
 private:
     // The nouns the texts name that are no objects.
-    void BuildScenery(WorldTables& world);
+    void BuildScenery(ternorbis::WorldTables& world);
 
     // The two phrases.
     void ReadBook();
@@ -155,5 +156,5 @@ private:
     // A shot with the revolver still in a pocket: the monsters strike at the end of the turn.
     void FumbleTooLate();
 
-    ObActionTable<Bitmancer> gameActions;
+    ternorbis::ObActionTable<Bitmancer> gameActions;
 };

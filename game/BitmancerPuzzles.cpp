@@ -1,5 +1,7 @@
 #include "game/Bitmancer.h"
 
+using namespace ternorbis;
+
 using namespace BitmancerIds;
 
 bool Bitmancer::BeforeTurn() {

@@ -1,5 +1,7 @@
 #include "game/Bitmancer.h"
 
+using namespace ternorbis;
+
 using namespace BitmancerIds;
 
 // Only what the texts of a place name, so that a player who examines what was just described

@@ -1,5 +1,7 @@
 #include "game/Bitmancer.h"
 
+using namespace ternorbis;
+
 using namespace BitmancerIds;
 
 // The order of the actions is the order in which they are tried: a specific action must come

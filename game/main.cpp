@@ -5,10 +5,12 @@
 #include <iostream>
 #include <string>
 
-#include "console/TerminalIOManager.h"
+#include <ternorbis/console/StandardConsole.h>
+#include <ternorbis/util/EndingSignals.h>
+#include <ternorbis/util/StateFiles.h>
 #include "game/Bitmancer.h"
-#include "util/EndingSignals.h"
-#include "util/StateFiles.h"
+
+using namespace ternorbis;
 
 namespace {
 

@@ -13,13 +13,18 @@ install(FILES README.md LICENSE packaging/copyright packaging/changelog
     DESTINATION ${TERNORBIS_DOC_DIR} COMPONENT game)
 
 # --- The engine for authors ---
-# Every header of the engine's folders is public, so a header added later cannot be left
-# out; the folders hold nothing that is not part of the library.
+# Only the headers of the authors' interface are installed, each under its own folder of the
+# include root; the rest of the library is private to it (TERNORBIS_PUBLIC_HEADERS).
 install(TARGETS ternorbis EXPORT TernorbisTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
-install(DIRECTORY util console engine
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ternorbis COMPONENT development
-    FILES_MATCHING PATTERN "*.h")
+foreach(header ${TERNORBIS_PUBLIC_HEADERS})
+    get_filename_component(folder ${header} DIRECTORY)
+    install(FILES ternorbis/${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ternorbis/${folder}
+        COMPONENT development)
+endforeach()
+install(FILES ${PROJECT_BINARY_DIR}/include/ternorbis/Version.h
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ternorbis COMPONENT development)
+install(FILES cmake/FindReadline.cmake DESTINATION ${TERNORBIS_CMAKE_DIR} COMPONENT development)
 install(EXPORT TernorbisTargets NAMESPACE Ternorbis:: DESTINATION ${TERNORBIS_CMAKE_DIR}
     COMPONENT development)
 configure_package_config_file(packaging/TernorbisConfig.cmake.in

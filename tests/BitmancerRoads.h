@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace ternorbis {
+
 // Roads through the villa, each from the menu, to start the play where a test needs it.
 
 inline const std::string NEW_GAME = R"(
@@ -49,3 +51,5 @@ inline const std::string IN_THE_BLUE_HALL = NEW_GAME + R"(
     > o
     Questo doveva essere un tempo un salone sontuoso
 )";
+
+}  // namespace ternorbis

@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/OrbisGame.h"
+#include <ternorbis/engine/OrbisGame.h>
 #include "tests/Transcript.h"
+
+namespace ternorbis {
 
 // A tiny world for exercising the engine without the game: three rooms, an object of every
 // kind, a little scenery, a few timers and game actions that shadow standard ones.
@@ -269,3 +271,5 @@ inline std::string SavedState(const OrbisGame& game) {
 inline std::string StateAfter(const std::string& script) {
     return SavedState(*PlayTranscript<TestWorld>(script).game);
 }
+
+}  // namespace ternorbis

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+namespace ternorbis {
+
 // Makes the link `link` to `target` as the user `uid`, in a child process, as another user of
 // the machine would plant it. Returns whether it was made; only root can make it.
 inline bool PlantLinkAs(uid_t uid, const std::filesystem::path& target,
@@ -20,3 +22,5 @@ inline bool PlantLinkAs(uid_t uid, const std::filesystem::path& target,
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
            WEXITSTATUS(status) == 0;
 }
+
+}  // namespace ternorbis

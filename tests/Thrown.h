@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace ternorbis {
+
 // The message of the `Exception` that `action` throws, or a note saying that nothing, or
 // something else, was thrown: comparing it with the expected text shows both in a failure.
 template <typename Exception, typename Action>
@@ -15,3 +17,5 @@ std::string ThrownMessage(Action action) {
     }
     return "<nothing thrown>";
 }
+
+}  // namespace ternorbis

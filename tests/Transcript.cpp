@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace ternorbis {
+
 namespace {
 
 std::string Unescape(const std::string& text) {
@@ -131,3 +133,5 @@ std::vector<std::string> ReadLines(const std::string& path) {
     }
     return lines;
 }
+
+}  // namespace ternorbis

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "console/ScriptedIOManager.h"
+#include <ternorbis/console/ScriptedIOManager.h>
+
+namespace ternorbis {
 
 // A play session written as it reads on screen:
 //
@@ -71,3 +73,5 @@ std::string DescribeFailures(const std::vector<std::string>& failures);
         const auto played_ = PlayTranscript<Game>(script);                           \
         EXPECT_TRUE(played_.failures.empty()) << DescribeFailures(played_.failures); \
     } while (false)
+
+}  // namespace ternorbis

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "console/ScriptedIOManager.h"
-#include "engine/Actions.h"
+#include <ternorbis/console/ScriptedIOManager.h>
+#include <ternorbis/engine/Actions.h>
 #include "tests/Thrown.h"
+
+using namespace ternorbis;
 
 namespace {
 

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, as a user or a distribution would, and checks
-# what an author gets there: every public header compiles on its own against the installed
-# include folder, the game is not part of the library, and the example game installed with the
-# documentation builds as a separate CMake project with find_package(Ternorbis) and plays its
-# walkthrough, piped in, to the victory.
+# what an author gets there: only the authors' headers are installed, every one compiles on its
+# own against the installed include folder with strict warnings, and all of them together
+# beside a game's own names for places and kinds; the game is not part of the library; the
+# CMake package tells its version; and the example game installed with the documentation
+# builds as a separate CMake project with find_package(Ternorbis) and plays its walkthrough,
+# piped in, to the victory.
 # Usage: cli_install.sh <cmake executable> <build folder> <C++ compiler> <example walkthrough>
 set -euo pipefail
 
@@ -25,7 +27,8 @@ fail() {
 
 for file in bin/bitmancer share/man/man6/bitmancer.6 share/doc/bitmancer/README.md \
     share/doc/bitmancer/LICENSE share/doc/bitmancer/copyright share/doc/bitmancer/changelog \
-    include/ternorbis/engine/OrbisGame.h share/doc/ternorbis/writing-a-game.md \
+    include/ternorbis/engine/OrbisGame.h include/ternorbis/Version.h \
+    share/doc/ternorbis/writing-a-game.md \
     share/doc/ternorbis/examples/CMakeLists.txt; do
     [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
@@ -44,16 +47,41 @@ if nm -C "$library" | grep -q 'Bitmancer'; then
     fail "the engine library holds the game's code"
 fi
 
+# The library's internals stay private to it.
+for private in UndoHistory.h WorldFields.h Lexicon.h FileReplacement.h LineEditor.h PauseClock.h \
+    WrappingStreambuf.h TerminalIOManager.h TypedText.h; do
+    if find "$prefix/include" -name "$private" | grep -q .; then
+        fail "the private header $private is installed"
+    fi
+done
+
 # A header that includes one that is not installed cannot be compiled here.
+strict=(-std=c++17 -Wall -Wextra -Wpedantic -Wshadow -Werror -fsyntax-only -I "$prefix/include")
 headers=0
+all=$work/all-headers.cpp
+# A game's own names, which the engine's must never meet.
+printf 'enum Place { NOWHERE, CARRIED, ANYWHERE };\nenum Kind { KIND_THING, KIND_PERSON };\n' >"$all"
+printf 'namespace detail {}\nnamespace Ludo {}\n' >>"$all"
 while IFS= read -r header; do
-    name=${header#"$prefix/include/ternorbis/"}
-    printf '#include "%s"\n' "$name" |
-        "$cxx" -std=c++17 -fsyntax-only -I "$prefix/include/ternorbis" -x c++ - ||
+    name=${header#"$prefix/include/"}
+    printf '#include <%s>\n' "$name" | "$cxx" "${strict[@]}" -x c++ - ||
         fail "the installed header $name does not compile on its own"
+    printf '#include <%s>\n' "$name" >>"$all"
     headers=$((headers + 1))
 done < <(find "$prefix/include/ternorbis" -name '*.h' | sort)
-echo "$headers installed headers compile on their own"
+printf 'int main() { Place p = NOWHERE; return p == CARRIED; }\n' >>"$all"
+"$cxx" "${strict[@]}" "$all" || fail "the installed headers clash with a game's own names"
+echo "$headers installed headers compile on their own and beside a game's names"
+
+# The package says which version it is.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+mkdir "$work/version"
+printf 'find_package(Ternorbis REQUIRED)\nmessage(STATUS "found ${Ternorbis_VERSION}")\n' \
+    >"$work/version/CMakeLists.txt"
+found=$("$cmake" -S "$work/version" -B "$work/version/build" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF 2>&1 | sed -n 's/^-- found //p')
+[ -n "$version" ] && [ "$found" = "$version" ] ||
+    fail "the CMake package tells version '$found', not '$version'"
 
 # The example from the installed documentation, built as an author would build it.
 example=$work/example

@@ -13,9 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "console/ConsoleIOManager.h"
-#include "console/ScriptedIOManager.h"
-#include "util/InputUtils.h"
+#include <ternorbis/console/ConsoleIOManager.h>
+#include <ternorbis/console/PauseClock.h>
+#include <ternorbis/console/ScriptedIOManager.h>
+#include <ternorbis/util/InputUtils.h>
+
+using namespace ternorbis;
 
 namespace {
 

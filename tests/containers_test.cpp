@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Containers.h"
+#include <ternorbis/engine/Containers.h>
+#include <ternorbis/util/InputUtils.h>
 #include "tests/Thrown.h"
-#include "util/InputUtils.h"
+
+using namespace ternorbis;
 
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include "tests/EngineTestWorld.h"
 
+using namespace ternorbis;
+
 namespace {
 
 const char* const CONTINUE = "Premi <INVIO> per continuare.\n";

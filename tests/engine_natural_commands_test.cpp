@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/StandardTerms.h"
+#include <ternorbis/engine/StandardTerms.h>
 #include "tests/EngineTestWorld.h"
+
+using namespace ternorbis;
 
 namespace {
 
@@ -150,7 +152,7 @@ protected:
         tables.AddTerm(SALTS, "sali");
         ownActions.AddMessageAction(ANYWHERE, MARK, ANY_TERM, "Tracci una X per terra.");
         ownActions.AddMessageAction(ANYWHERE, ANCHOR, "Getti l'ancora, ma qui non c'e' acqua.");
-        ownActions.AddMessageAction(ANYWHERE, StandardTerms::TAKE, EVERYTHING,
+        ownActions.AddMessageAction(ANYWHERE, terms::TAKE, EVERYTHING,
                                     "Non si puo' avere tutto dalla vita.");
         ownActions.AddMessageAction(ANYWHERE, THEN, "Poi che cosa?");
         ownActions.AddMessageAction(ANYWHERE, SALTS, "Annusi i sali e ti senti meglio.");
@@ -357,7 +359,7 @@ public:
 
 protected:
     void ExecuteCommand(int location, const std::vector<int>& terms) override {
-        if (terms == std::vector<int>{StandardTerms::ATTACK, CAT}) {
+        if (terms == std::vector<int>{terms::ATTACK, CAT}) {
             GetIO()->Print("Il gatto soffia e scappa in cucina.\n");
             GetObject(CAT).SetLocation(KITCHEN);
             return;

@@ -5,6 +5,8 @@
 
 #include "tests/EngineTestWorld.h"
 
+using namespace ternorbis;
+
 TEST(EngineParser, RefusesWordsItCannotResolveAndSkipsIgnorableOnes) {
     EXPECT_TRANSCRIPT(TestWorld, R"(
         > 1

@@ -18,6 +18,8 @@
 #include "tests/EngineTestWorld.h"
 #include "tests/PlantedLink.h"
 
+using namespace ternorbis;
+
 namespace fs = std::filesystem;
 
 namespace {

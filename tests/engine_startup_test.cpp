@@ -5,6 +5,8 @@
 
 #include "tests/EngineTestWorld.h"
 
+using namespace ternorbis;
+
 namespace {
 
 // The test world with one more word for a standard term.

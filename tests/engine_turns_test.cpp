@@ -2,6 +2,8 @@
 
 #include "tests/EngineTestWorld.h"
 
+using namespace ternorbis;
+
 TEST(EngineTurns, StartUpShowsHeaderTitleAndMenuBeforeAnythingIsRead) {
     const auto played = PlayTranscript<TestWorld>("");
     EXPECT_EQ(played.io->Output(), std::string(25, '\n') +

@@ -9,6 +9,8 @@
 
 #include "tests/EngineTestWorld.h"
 
+using namespace ternorbis;
+
 namespace {
 
 // The reply to taking back the move made by `command`.
@@ -236,8 +238,7 @@ TEST(EngineUndo, CountsTheMovesThatCanBeTakenBack) {
         {std::string(KEY_TAKEN) + "> ricomincia\n> s\n> 1\n", 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(PlayTranscript<TestWorld>(c.script).game->MovesToTakeBack(), c.moves)
-            << c.script;
+        EXPECT_EQ(PlayTranscript<TestWorld>(c.script).game->MovesToTakeBack(), c.moves) << c.script;
     }
 }
 

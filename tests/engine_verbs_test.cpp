@@ -4,6 +4,8 @@
 
 #include "tests/EngineTestWorld.h"
 
+using namespace ternorbis;
+
 // Each of the narrator's sixteen insults, and each of the two swear words, is a word the
 // player can type.
 TEST(EngineVerbs, EveryInsultAndSwearWordIsUnderstood) {

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Containers.h"
-#include "engine/Entities.h"
+#include <ternorbis/engine/Containers.h>
+#include <ternorbis/engine/Entities.h>
+#include <ternorbis/util/InputUtils.h>
 #include "tests/Thrown.h"
-#include "util/InputUtils.h"
+
+using namespace ternorbis;
 
 namespace {
 

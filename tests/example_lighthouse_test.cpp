@@ -6,6 +6,8 @@
 #include "examples/Lighthouse.h"
 #include "tests/Transcript.h"
 
+using namespace ternorbis;
+
 namespace {
 
 // The example game won by the shortest road. The same lines, without the expected replies, are

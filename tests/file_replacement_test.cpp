@@ -17,8 +17,10 @@
 #include <string>
 #include <vector>
 
+#include <ternorbis/util/FileReplacement.h>
 #include "tests/PlantedLink.h"
-#include "util/FileReplacement.h"
+
+using namespace ternorbis;
 
 namespace fs = std::filesystem;
 

@@ -7,6 +7,8 @@
 #include "game/Bitmancer.h"
 #include "tests/Transcript.h"
 
+using namespace ternorbis;
+
 namespace {
 
 // From the menu into the blue hall, both phrases known and the revolver in a pocket.

@@ -9,6 +9,8 @@
 #include "tests/BitmancerRoads.h"
 #include "tests/Transcript.h"
 
+using namespace ternorbis;
+
 namespace {
 
 const std::string IN_THE_PANTRY = NEW_GAME + R"(

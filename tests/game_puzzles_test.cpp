@@ -8,6 +8,8 @@
 #include "tests/BitmancerRoads.h"
 #include "tests/Transcript.h"
 
+using namespace ternorbis;
+
 namespace {
 
 struct PlayCase {

@@ -9,10 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "console/ScriptedIOManager.h"
+#include <ternorbis/console/ScriptedIOManager.h>
+#include <ternorbis/engine/World.h>
 #include "game/Bitmancer.h"
 #include "tests/BitmancerRoads.h"
 #include "tests/Transcript.h"
+
+using namespace ternorbis;
 
 using namespace BitmancerIds;
 
@@ -38,19 +41,9 @@ public:
     void Build(WorldTables& tables) { BuildWorld(tables); }
 };
 
-struct BuiltWorld {
-    IntegerMap<ObTerm> terms;
-    StringSet ignorableWords;
-    IntegerMap<ObLocation> locations;
-    IntegerMap<ObObject> objects;
-    IntegerMap<int> ints;
-    IntegerMap<std::string> strings;
-    IntegerMap<ObTimer> timers;
-    std::vector<ObScenery> scenery;
-
+struct BuiltWorld : World {
     BuiltWorld() {
-        WorldTables tables(terms, ignorableWords, locations, objects, ints, strings, timers,
-                           scenery);
+        WorldTables tables(*this);
         BitmancerTables().Build(tables);
     }
 };

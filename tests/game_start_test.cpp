@@ -13,6 +13,8 @@
 #include "tests/BitmancerRoads.h"
 #include "tests/Transcript.h"
 
+using namespace ternorbis;
+
 namespace {
 
 // The whole game, won by the shortest road. The same lines, without the expected replies, are

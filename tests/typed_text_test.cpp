@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "util/TypedText.h"
+#include <ternorbis/util/TypedText.h>
+
+using namespace ternorbis;
 
 namespace {
 

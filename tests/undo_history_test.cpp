@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/UndoHistory.h"
-#include "engine/WorldFields.h"
+#include <ternorbis/engine/UndoHistory.h>
+#include <ternorbis/engine/WorldFields.h>
+
+using namespace ternorbis;
 
 namespace {
 

@@ -17,11 +17,13 @@
 #include <typeinfo>
 #include <vector>
 
+#include <ternorbis/util/Conversion.h>
+#include <ternorbis/util/InputUtils.h>
+#include <ternorbis/util/TextBuffer.h>
+#include <ternorbis/util/TextUtils.h>
 #include "tests/Thrown.h"
-#include "util/Conversion.h"
-#include "util/InputUtils.h"
-#include "util/TextBuffer.h"
-#include "util/TextUtils.h"
+
+using namespace ternorbis;
 
 namespace {
 

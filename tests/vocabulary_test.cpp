@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Containers.h"
-#include "engine/Entities.h"
-#include "engine/ObTerm.h"
-#include "engine/WorldTables.h"
+#include <ternorbis/engine/Containers.h>
+#include <ternorbis/engine/Entities.h>
+#include <ternorbis/engine/ObTerm.h>
+#include <ternorbis/engine/World.h>
+#include <ternorbis/engine/WorldTables.h>
 #include "tests/Thrown.h"
+
+using namespace ternorbis;
 
 namespace {
 
@@ -56,17 +59,9 @@ TEST(ObTerm, AnIdThatIsNotPositiveIsRefused) {
 }
 
 // The tables of a world, empty, and the record that fills them.
-class WorldTablesTest : public ::testing::Test {
+class WorldTablesTest : public ::testing::Test, protected World {
 protected:
-    IntegerMap<ObTerm> terms;
-    StringSet ignorableWords;
-    IntegerMap<ObLocation> locations;
-    IntegerMap<ObObject> objects;
-    IntegerMap<int> ints;
-    IntegerMap<std::string> strings;
-    IntegerMap<ObTimer> timers;
-    std::vector<ObScenery> scenery;
-    WorldTables tables{terms, ignorableWords, locations, objects, ints, strings, timers, scenery};
+    WorldTables tables{*this};
 };
 
 const std::string ALREADY_PRESENT = "Item already present in IntegerMap";

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "console/WrappingStreambuf.h"
+#include <ternorbis/console/WrappingStreambuf.h>
+
+using namespace ternorbis;
 
 namespace {
 

@@ -2,7 +2,9 @@
 
 #include <emscripten.h>
 
-#include "util/InputUtils.h"
+#include <ternorbis/util/InputUtils.h>
+
+namespace ternorbis {
 
 namespace {
 
@@ -67,3 +69,5 @@ void WebIOManager::Pause(int seconds) {
         emscripten_sleep(static_cast<unsigned>(seconds) * 1000);
     }
 }
+
+}  // namespace ternorbis

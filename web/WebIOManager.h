@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "console/ConsoleIOManager.h"
+#include <ternorbis/console/ConsoleIOManager.h>
+
+namespace ternorbis {
 
 namespace detail {
 // Holds the streams so that they exist before the ConsoleIOManager base that refers to them.
@@ -42,3 +44,5 @@ private:
     // Whether the line being read is a command, which the page keeps for recall.
     bool readingCommand = false;
 };
+
+}  // namespace ternorbis

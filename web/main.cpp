@@ -6,6 +6,8 @@
 #include "game/Bitmancer.h"
 #include "web/WebIOManager.h"
 
+using namespace ternorbis;
+
 namespace {
 
 // Tells the page that the run is over and waits until the player asks for another.

@@ -1,6 +1,0 @@
-#include "console/LineEditor.h"
-
-// Built without a line editing library: the terminal's own line input serves.
-std::unique_ptr<LineEditor> MakeLineEditor(const std::string&) {
-    return nullptr;
-}

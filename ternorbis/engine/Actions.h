@@ -1,0 +1,205 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <ternorbis/engine/Containers.h>
+
+namespace ternorbis {
+
+// Wildcards of an action: any location, and any term at one position of its pattern.
+constexpr int ANYWHERE = -4;
+constexpr int ANY_TERM = -5;
+
+// An answer to one kind of command. Templates over the game class, so that a function action
+// can call a member function of the concrete game.
+template <typename Game>
+class ObAction {
+public:
+    virtual ~ObAction() = default;
+    // Performs the action on `game` and returns true if it answers `command` in `location`;
+    // otherwise does nothing and returns false.
+    virtual bool TryExecute(Game* game, int location, const std::vector<int>& command) = 0;
+};
+
+// An action keyed by a location (or ANYWHERE) and a pattern of terms (or ANY_TERM), which
+// matches commands of exactly the pattern's length.
+template <typename Game>
+class ObActionWithList : public ObAction<Game> {
+public:
+    ObActionWithList(int at, const std::vector<int>& words) : pattern(words), location(at) {}
+
+    bool TryExecute(Game* game, int where, const std::vector<int>& command) override {
+        if (!Matches(where, command)) {
+            return false;
+        }
+        Execute(game);
+        return true;
+    }
+
+    // Whether the action answers `command` in `where`; no virtual call, so a table can test
+    // every candidate cheaply.
+    bool Matches(int where, const std::vector<int>& command) const {
+        if (location != ANYWHERE && location != where) {
+            return false;
+        }
+        if (command.size() != pattern.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < pattern.size(); ++i) {
+            if (pattern[i] != ANY_TERM && pattern[i] != command[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The term a matching command must begin with, or ANY_TERM.
+    int Verb() const { return pattern.empty() ? ANY_TERM : pattern.front(); }
+
+    virtual void Execute(Game* game) = 0;
+
+private:
+    std::vector<int> pattern;
+    int location;
+};
+
+template <typename Game>
+using ObHandler = void (Game::*)();
+
+// Calls a member function of the game.
+template <typename Game>
+class ObActionFunction : public ObActionWithList<Game> {
+public:
+    // Throws std::invalid_argument if `function` is null.
+    ObActionFunction(int at, const std::vector<int>& words, ObHandler<Game> function)
+        : ObActionWithList<Game>(at, words), handler(function) {
+        if (function == nullptr) {
+            throw std::invalid_argument("NULL parameter passed to ObActionFunction constructor");
+        }
+    }
+
+    void Execute(Game* game) override { (game->*handler)(); }
+
+private:
+    ObHandler<Game> handler;
+};
+
+// Prints a fixed reply and ends the line.
+template <typename Game>
+class ObActionMessage : public ObActionWithList<Game> {
+public:
+    // Throws std::invalid_argument if `text` is empty.
+    ObActionMessage(int at, const std::vector<int>& words, const std::string& text)
+        : ObActionWithList<Game>(at, words), message(text) {
+        if (text.empty()) {
+            throw std::invalid_argument("Empty string passed to ObActionMessage constructor");
+        }
+    }
+
+    void Execute(Game* game) override {
+        game->GetIO()->Print(message);
+        game->GetIO()->NewLine();
+    }
+
+private:
+    std::string message;
+};
+
+// The actions of one game class, tried in registration order, and its timer handlers. Owns
+// its actions. Filled while the world is built and read-only afterwards.
+template <typename Game>
+class ObActionTable {
+public:
+    void AddFunctionAction(int location, int t1, ObHandler<Game> handler) {
+        Append(std::make_unique<ObActionFunction<Game>>(location, std::vector<int>{t1}, handler));
+    }
+    void AddFunctionAction(int location, int t1, int t2, ObHandler<Game> handler) {
+        Append(
+            std::make_unique<ObActionFunction<Game>>(location, std::vector<int>{t1, t2}, handler));
+    }
+    void AddFunctionAction(int location, int t1, int t2, int t3, ObHandler<Game> handler) {
+        Append(std::make_unique<ObActionFunction<Game>>(location, std::vector<int>{t1, t2, t3},
+                                                        handler));
+    }
+
+    void AddMessageAction(int location, int t1, const std::string& text) {
+        Append(std::make_unique<ObActionMessage<Game>>(location, std::vector<int>{t1}, text));
+    }
+    void AddMessageAction(int location, int t1, int t2, const std::string& text) {
+        Append(std::make_unique<ObActionMessage<Game>>(location, std::vector<int>{t1, t2}, text));
+    }
+    void AddMessageAction(int location, int t1, int t2, int t3, const std::string& text) {
+        Append(
+            std::make_unique<ObActionMessage<Game>>(location, std::vector<int>{t1, t2, t3}, text));
+    }
+
+    // Throws std::invalid_argument if `timerId` already has a handler here.
+    void AddTimerHandler(int timerId, ObHandler<Game> handler) {
+        timerHandlers.Add(timerId, TimerHandler{timerId, handler});
+    }
+
+    // Runs the first action, in registration order, that answers `command` in `location`.
+    // Returns false if none does.
+    bool RunCommand(Game* game, int location, const std::vector<int>& command) {
+        for (ObActionWithList<Game>* action : CandidatesFor(command)) {
+            if (action->Matches(location, command)) {
+                action->Execute(game);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Runs the handler of `timerId`, if there is one, and says whether there was.
+    bool RunTimerHandler(Game* game, int timerId) {
+        if (!timerHandlers.Contains(timerId)) {
+            return false;
+        }
+        (game->*timerHandlers.Get(timerId).handler)();
+        return true;
+    }
+
+private:
+    struct TimerHandler {
+        int timerId;
+        ObHandler<Game> handler;
+    };
+
+    using Candidates = std::vector<ObActionWithList<Game>*>;
+
+    // Every action is indexed under the verb it needs, and one for any verb under every verb,
+    // each list in registration order; a command then tries only the actions of its verb.
+    void Append(std::unique_ptr<ObActionWithList<Game>> action) {
+        ObActionWithList<Game>* const added = action.get();
+        actions.push_back(std::move(action));
+        if (added->Verb() == ANY_TERM) {
+            anyVerb.push_back(added);
+            for (auto& entry : byVerb) {
+                entry.second.push_back(added);
+            }
+            return;
+        }
+        // A verb seen for the first time starts with the earlier actions for any verb.
+        byVerb.try_emplace(added->Verb(), anyVerb).first->second.push_back(added);
+    }
+
+    const Candidates& CandidatesFor(const std::vector<int>& command) const {
+        if (command.empty()) {
+            return anyVerb;
+        }
+        const auto found = byVerb.find(command.front());
+        return found == byVerb.end() ? anyVerb : found->second;
+    }
+
+    std::vector<std::unique_ptr<ObActionWithList<Game>>> actions;
+    std::unordered_map<int, Candidates> byVerb;
+    Candidates anyVerb;
+    IntegerMap<TimerHandler> timerHandlers;
+};
+
+}  // namespace ternorbis

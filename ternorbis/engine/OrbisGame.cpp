@@ -1,0 +1,245 @@
+#include <ternorbis/engine/OrbisGame.h>
+
+#include <stdexcept>
+#include <utility>
+
+#include <ternorbis/console/StandardConsole.h>
+#include <ternorbis/engine/Lexicon.h>
+#include <ternorbis/engine/UndoHistory.h>
+#include <ternorbis/engine/World.h>
+#include <ternorbis/util/Conversion.h>
+
+namespace ternorbis {
+
+namespace {
+
+const std::string WHAT_TO_DO = "\nCosa devo fare?\n";
+
+}  // namespace
+
+OrbisGame::OrbisGame(std::unique_ptr<IOManager> io)
+    : world(std::make_unique<World>()),
+      lexicon(std::make_unique<Lexicon>()),
+      io(std::move(io)),
+      undoHistory(std::make_unique<UndoHistory>()) {
+    if (!this->io) {
+        this->io = MakeStandardConsole();
+    }
+    commandTerms.reserve(4);
+}
+
+OrbisGame::~OrbisGame() = default;
+
+void OrbisGame::Run() {
+    try {
+        for (int i = 0; i < 25; ++i) {
+            io->NewLine();
+        }
+        io->Print("# Ternorbis Beta - Interactive Fiction System\n\n\n");
+        ShowTitle();
+        // The world is built once; a later run starts from it as built, and every game starts
+        // from the menu, which forgets the moves and commands of the one before.
+        if (initialState.empty()) {
+            SetUpWorld();
+        } else {
+            RestoreInitialState();
+        }
+        PlayGames(OfferKeptGame());
+        io->WaitForEnter();
+    } catch (const InputEnded& ended) {
+        // The player's input is gone: nothing more can be asked, so the run simply ends, on a
+        // fresh line for whatever the terminal shows next, keeping a game still in progress.
+        KeepUnfinishedGame();
+        io->NewLine();
+        if (dynamic_cast<const InputFailed*>(&ended) != nullptr) {
+            io->Flush();
+            throw;
+        }
+    }
+    // A run whose last words never reached the player must not end as if they had.
+    io->Flush();
+}
+
+void OrbisGame::PlayGames(bool resumed) {
+    // After a fatal move taken back, or a kept game taken up again, play goes on without the
+    // menu.
+    for (;;) {
+        if (!resumed) {
+            MainMenu();
+            undoHistory->Clear();
+            ForgetCommands();
+        }
+        resumed = false;
+        playState = PlayState::Playing;
+        while (playState == PlayState::Playing) {
+            PlayTurn();
+        }
+        // A game that is over needs no keeping for the next run.
+        if (playState != PlayState::Restarting) {
+            ForgetKeptGame();
+        }
+        switch (playState) {
+            case PlayState::Restarting:
+                RestoreInitialState();
+                break;
+            case PlayState::Quitting:
+                io->Print("Ciao!\n");
+                return;
+            case PlayState::Won:
+                OnVictory();
+                return;
+            case PlayState::Dead:
+                OnDeath();
+                switch (AskAfterDeath()) {
+                    case AfterDeath::TakeBack:
+                        TakeBackMove();
+                        resumed = true;
+                        break;
+                    case AfterDeath::PlayAgain:
+                        RestoreInitialState();
+                        break;
+                    case AfterDeath::Stop:
+                        return;
+                }
+                break;
+            default:
+                return;
+        }
+    }
+}
+
+void OrbisGame::PlayTurn() {
+    advanceTimers = true;
+    if (!BeforeTurn()) {
+        // Whatever happened instead of the turn was not what the rest of the line expected.
+        DropRestOfLine();
+        return;
+    }
+    io->NewLine();
+    DescribeLocation();
+    io->NewLine();
+    ListObjectsHere();
+    AfterDescription();
+    io->Print(WHAT_TO_DO);
+    if (FindNextCommand()) {
+        io->EchoCommand(NextCommandText());
+    } else {
+        io->ReadCommand(typedLine);
+        nextCommand = 0;
+    }
+    io->NewLine();
+    if (!RunTypedCommand()) {
+        DropRestOfLine();
+    }
+}
+
+void OrbisGame::DescribeLocation() {
+    ObLocation& here = GetLocationHere();
+    const std::string& longText = here.GetLongText();
+    io->Print(here.IsVisited() || longText.empty() ? here.GetShortText() : longText);
+    here.SetVisited();
+}
+
+void OrbisGame::TickTimers() {
+    if (!advanceTimers) {
+        return;
+    }
+    for (auto& entry : world->timers) {
+        if (entry.second.Tick() == 0) {
+            OnTimer(entry.second.GetID());
+            if (playState != PlayState::Playing) {
+                return;
+            }
+        }
+    }
+}
+
+void OrbisGame::SetUpWorld() {
+    WorldTables tables(*world);
+    BuildWorld(tables);
+    // Locations added while the world was built may have moved the one looked up meanwhile.
+    here = nullptr;
+    BuildLexicon();
+    StoreInitialState();
+    PrepareUndo();
+}
+
+void OrbisGame::StoreInitialState() {
+    initialState = StateText();
+}
+
+void OrbisGame::RestoreInitialState() {
+    ReturnToState(initialState);
+}
+
+ObObject& OrbisGame::GetObject(int id) {
+    return world->objects.Get(id);
+}
+
+ObTimer& OrbisGame::GetTimer(int id) {
+    return world->timers.Get(id);
+}
+
+int& OrbisGame::GetInt(int id) {
+    return world->ints.Get(id);
+}
+
+std::size_t OrbisGame::MovesToTakeBack() const {
+    return undoHistory->Count();
+}
+
+ObLocation& OrbisGame::GetLocationHere() {
+    if (here == nullptr || hereId != currentLocation) {
+        here = &world->locations.Get(currentLocation);
+        hereId = currentLocation;
+    }
+    return *here;
+}
+
+void OrbisGame::MoveTo(int location) {
+    if (!world->locations.Contains(location)) {
+        throw std::invalid_argument("MoveTo: invalid location " + Ludo::ConvertToString(location));
+    }
+    previousLocation = currentLocation;
+    currentLocation = location;
+}
+
+void OrbisGame::GetCarriedObjects(std::list<ObObject*>& out) {
+    for (auto& entry : world->objects) {
+        if (entry.second.GetLocation() == CARRIED) {
+            out.push_back(&entry.second);
+        }
+    }
+}
+
+void OrbisGame::GoNorth() {
+    Move(GetLocationHere().GetNorth());
+}
+void OrbisGame::GoSouth() {
+    Move(GetLocationHere().GetSouth());
+}
+void OrbisGame::GoEast() {
+    Move(GetLocationHere().GetEast());
+}
+void OrbisGame::GoWest() {
+    Move(GetLocationHere().GetWest());
+}
+void OrbisGame::GoUp() {
+    Move(GetLocationHere().GetUp());
+}
+void OrbisGame::GoDown() {
+    Move(GetLocationHere().GetDown());
+}
+
+void OrbisGame::ExecuteCommand(int location, const std::vector<int>& terms) {
+    if (!standardActions.RunCommand(this, location, terms)) {
+        io->Print("Non ho capito.\n");
+        commandAnswered = false;
+    }
+}
+
+void OrbisGame::OnTimer(int timerId) {
+    standardActions.RunTimerHandler(this, timerId);
+}
+
+}  // namespace ternorbis

@@ -1,0 +1,467 @@
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include <ternorbis/engine/Lexicon.h>
+#include <ternorbis/engine/OrbisGame.h>
+#include <ternorbis/engine/StandardTerms.h>
+#include <ternorbis/engine/World.h>
+
+namespace ternorbis {
+
+namespace {
+
+// Words the engine understands for every game whose own vocabulary leaves them free.
+struct EngineWord {
+    const char* words;
+    int term;           // a standard term the words join, or 0
+    std::uint8_t role;  // what the engine makes of them otherwise
+};
+
+const EngineWord ENGINE_WORDS[] = {
+    {"x", terms::LOOK, 0},
+    {"l", terms::LOOK, 0},
+    {"va andiamo", terms::GO, 0},
+    {"sali", terms::UP, 0},
+    {"scendi", terms::DOWN, 0},
+    {"ancora", 0, WordInfo::REPEAT},
+    {"oops ops", 0, WordInfo::CORRECT},
+    {"tutto", 0, WordInfo::ALL},
+    {"scale scala scalinata gradini", 0, WordInfo::STAIRS},
+    // The articulated prepositions the standard ignorable words lack, and adverbs of place
+    // that add nothing a command of this parser could use.
+    {"del dello della dei degli delle dell dal dallo dalla dai dagli dalle dall nello nella nei "
+     "negli nelle nell col coi sullo sui ai dentro verso fino",
+     0, WordInfo::IGNORABLE},
+};
+
+// A word that ends a command and begins the next one, unless the game uses it.
+const char SEPARATOR_WORD[] = "POI";
+constexpr std::size_t SEPARATOR_WORD_LENGTH = sizeof SEPARATOR_WORD - 1;
+
+// Stands in the command for TUTTO until the turn deals with it.
+constexpr int ALL_OBJECTS = -6;
+
+// What the scanner makes of each byte: a letter or digit is a word's character, given in upper
+// case; anything else is a blank, except the punctuation that ends a command.
+constexpr char BLANK = 0;
+constexpr char SEPARATOR = 1;
+
+struct CharCodes {
+    char of[256];
+};
+constexpr CharCodes MakeCharCodes() {
+    CharCodes table{};
+    for (int c = 0; c < 256; ++c) {
+        const bool upper = c >= 'A' && c <= 'Z';
+        const bool digit = c >= '0' && c <= '9';
+        table.of[c] = upper || digit ? static_cast<char>(c) : BLANK;
+        if (c >= 'a' && c <= 'z') {
+            table.of[c] = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    table.of[static_cast<unsigned char>('.')] = SEPARATOR;
+    table.of[static_cast<unsigned char>(',')] = SEPARATOR;
+    table.of[static_cast<unsigned char>(';')] = SEPARATOR;
+    return table;
+}
+constexpr CharCodes CHAR_CODES = MakeCharCodes();
+
+char CodeOf(char c) {
+    return CHAR_CODES.of[static_cast<unsigned char>(c)];
+}
+
+std::string UpperWord(const char* text, std::size_t length) {
+    std::string word(text, length);
+    for (char& c : word) {
+        c = CodeOf(c);
+    }
+    return word;
+}
+
+// A word of a typed line: ASCII letters and digits, anything else being a break.
+struct Word {
+    const char* text = nullptr;
+    std::size_t length = 0;
+    std::uint32_t hash = 0;
+};
+
+// Reads the words of one command of a typed line, in one pass, hashing them as it goes. The
+// parser's scanner upper-cases each word in place, as the lexicon compares words; one that
+// only looks ahead leaves the line as it is.
+template <bool UpperInPlace>
+class CommandScanner {
+public:
+    using Line = std::conditional_t<UpperInPlace, std::string, const std::string>;
+
+    CommandScanner(Line& line, std::size_t position, bool separatorWord)
+        : line(line.data()),
+          at(this->line + std::min(position, line.size())),
+          end(this->line + line.size()),
+          separatorWord(separatorWord) {}
+
+    // The next word of the command; false at its end, which is then passed, and from then on.
+    bool Next(Word& word) {
+        if (ended) {
+            return false;
+        }
+        char code = BLANK;
+        while (at != end && (code = CodeOf(*at)) == BLANK) {
+            ++at;
+        }
+        if (at == end || code == SEPARATOR) {
+            at += at == end ? 0 : 1;
+            ended = true;
+            return false;
+        }
+        word.text = at;
+        std::uint32_t hash = Lexicon::EMPTY_HASH;
+        do {
+            if constexpr (UpperInPlace) {
+                *at = code;
+            }
+            hash = Lexicon::NextHash(hash, code);
+            ++at;
+            // The string's terminating null, a blank, ends the last word without a length test.
+        } while ((code = CodeOf(*at)) > SEPARATOR);
+        word.hash = hash;
+        word.length = static_cast<std::size_t>(at - word.text);
+        if (separatorWord && IsSeparatorWord(word)) {
+            ended = true;
+            return false;
+        }
+        if (first == nullptr) {
+            first = word.text;
+        }
+        last = at;
+        return true;
+    }
+
+    // Passes the rest of the command.
+    void SkipRest() {
+        Word word;
+        while (Next(word)) {
+        }
+    }
+
+    std::size_t Position() const { return Offset(at); }
+    // Where the words read so far lie in the line.
+    std::size_t FirstWordBegin() const { return first == nullptr ? Position() : Offset(first); }
+    std::size_t LastWordEnd() const { return last == nullptr ? Position() : Offset(last); }
+    std::size_t Offset(const char* c) const { return static_cast<std::size_t>(c - line); }
+
+private:
+    static bool IsSeparatorWord(const Word& word) {
+        if (word.length != SEPARATOR_WORD_LENGTH) {
+            return false;
+        }
+        for (std::size_t i = 0; i < word.length; ++i) {
+            if (CodeOf(word.text[i]) != SEPARATOR_WORD[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    using Text = std::conditional_t<UpperInPlace, char, const char>;
+
+    Text* line;
+    Text* at;
+    Text* end;
+    const char* first = nullptr;
+    const char* last = nullptr;
+    bool separatorWord;
+    bool ended = false;
+};
+
+bool IsDirection(int term) {
+    return term >= terms::NORTH && term <= terms::DOWN;
+}
+
+}  // namespace
+
+void OrbisGame::BuildLexicon() {
+    // Room for every word at once: the terms', the ignorable ones, the engine's and the scenery's.
+    std::size_t words = world->ignorableWords.size() + 80;
+    for (const auto& entry : world->terms) {
+        words += entry.second.GetWords().size();
+    }
+    for (const ObScenery& place : world->scenery) {
+        words += place.words.size();
+    }
+    lexicon->Reserve(words);
+    for (const auto& entry : world->terms) {
+        for (const std::string& word : entry.second.GetWords()) {
+            WordInfo& info = lexicon->Entry(word);
+            if (info.term != 0) {
+                throw std::invalid_argument("Item already present in StringMap");
+            }
+            info.term = entry.first;
+            // No object is added once the world is built, so the pointer lasts.
+            info.object = world->objects.Find(entry.first);
+        }
+    }
+    for (const auto& word : world->ignorableWords) {
+        lexicon->Entry(word).roles |= WordInfo::IGNORABLE;
+    }
+    if (standardVocabulary) {
+        for (const EngineWord& engineWord : ENGINE_WORDS) {
+            for (const std::string& word : NormaliseWords(engineWord.words)) {
+                WordInfo& info = lexicon->Entry(word);
+                // A word of the game's keeps its meaning; only an article may also be a verb.
+                if (info.term != 0 || (info.roles != 0 && engineWord.term == 0)) {
+                    continue;
+                }
+                info.term = engineWord.term;
+                info.roles |= engineWord.role;
+            }
+        }
+        separatorWord = lexicon->Find(SEPARATOR_WORD) == nullptr;
+    }
+    for (std::size_t i = 0; i < world->scenery.size(); ++i) {
+        for (const std::string& word : world->scenery[i].words) {
+            WordInfo& info = lexicon->Entry(word);
+            sceneryPlaces.push_back(SceneryPlace{world->scenery[i].location,
+                                                 SCENERY_TERM - static_cast<int>(i), info.scenery});
+            info.scenery = static_cast<int>(sceneryPlaces.size() - 1);
+        }
+    }
+}
+
+int OrbisGame::SceneryHere(const WordInfo& word) const {
+    for (int place = word.scenery; place >= 0; place = sceneryPlaces[place].next) {
+        if (sceneryPlaces[place].location == currentLocation) {
+            return sceneryPlaces[place].term;
+        }
+    }
+    return 0;
+}
+
+bool OrbisGame::InView(const ObObject& object) const {
+    return object.GetLocation() == CARRIED || object.GetLocation() == currentLocation;
+}
+
+int OrbisGame::PronounVerb(const char* word, std::size_t length) const {
+    // A verb of three letters at least, then LO, LA, LI or LE.
+    if (length < 5 || CodeOf(word[length - 2]) != 'L') {
+        return 0;
+    }
+    const char vowel = CodeOf(word[length - 1]);
+    if (vowel != 'O' && vowel != 'A' && vowel != 'I' && vowel != 'E') {
+        return 0;
+    }
+    std::string verb = UpperWord(word, length - 2);
+    const auto termOf = [this](const std::string& candidate) {
+        const WordInfo* const info = lexicon->Find(candidate);
+        return info == nullptr || info->object != nullptr ? 0 : info->term;
+    };
+    if (const int term = termOf(verb)) {
+        return term;
+    }
+    // The infinitive without its last vowel: ESAMINAR-LO is ESAMINA, APRIR-LO is APRI, and
+    // PRENDER-LO is PRENDI.
+    if (verb.back() != 'R') {
+        return 0;
+    }
+    verb.pop_back();
+    if (const int term = termOf(verb)) {
+        return term;
+    }
+    if (verb.back() != 'E') {
+        return 0;
+    }
+    verb.back() = 'I';
+    return termOf(verb);
+}
+
+OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& position) {
+    commandTerms.clear();
+    unknownBegin = unknownEnd = 0;
+    CommandScanner<true> scanner(text, position, separatorWord);
+    // Every way out passes the rest of the command and notes where it lay.
+    const auto finish = [&](Parsed parsed) {
+        scanner.SkipRest();
+        commandBegin = scanner.FirstWordBegin();
+        commandEnd = scanner.LastWordEnd();
+        position = scanner.Position();
+        return parsed;
+    };
+    const auto unknown = [&](const Word& word, const char* reply, const char* after) {
+        io->Print(reply + UpperWord(word.text, word.length) + after);
+        unknownBegin = scanner.Offset(word.text);
+        unknownEnd = unknownBegin + word.length;
+        return finish(Parsed::Refused);
+    };
+    const auto notHere = [&](const std::string& word) {
+        io->Print(word + "? Qui non ne vedo.\n");
+        return finish(Parsed::Refused);
+    };
+
+    Word word;
+    if (!scanner.Next(word)) {
+        // A question mark alone is a player who does not know what to type.
+        const bool asking = text.find('?', position) < scanner.Position();
+        io->Print(asking ? "Scrivi ISTRUZIONI per sapere come si gioca.\n" : "Eh?!?\n");
+        return finish(Parsed::Nothing);
+    }
+    const WordInfo* info = lexicon->Find(word.text, word.length, word.hash);
+    if (info != nullptr && info->term == 0) {
+        if ((info->roles & WordInfo::UNDO) != 0) {
+            return finish(Parsed::Undo);
+        }
+        if ((info->roles & WordInfo::REPEAT) != 0) {
+            return finish(Parsed::Repeat);
+        }
+        if ((info->roles & WordInfo::CORRECT) != 0) {
+            // The correction is the rest of the command, which the caller reads.
+            commandBegin = scanner.Position();
+            scanner.SkipRest();
+            commandEnd = scanner.LastWordEnd();
+            position = scanner.Position();
+            return Parsed::Correct;
+        }
+    }
+    if (info != nullptr && info->term != 0) {
+        commandTerms.push_back(info->term);
+    } else if (const int verb = PronounVerb(word.text, word.length)) {
+        commandTerms.push_back(verb);
+        if (referent == 0) {
+            io->Print("Di che cosa parli? Dimmi il suo nome.\n");
+            return finish(Parsed::Refused);
+        }
+        const ObObject& object = world->objects.Get(referent);
+        if (!InView(object)) {
+            return notHere(world->terms.Get(referent).GetWords().front());
+        }
+        commandTerms.push_back(referent);
+    } else {
+        return unknown(word, "Non conosco il verbo '", "'.\n");
+    }
+
+    const int verb = commandTerms.front();
+    // The first object the command names, which a pronoun will stand for next.
+    int named = commandTerms.size() > 1 ? commandTerms[1] : 0;
+    const bool climbing = standardVocabulary && (verb == terms::UP || verb == terms::DOWN);
+    bool all = false;
+    while (scanner.Next(word)) {
+        info = lexicon->Find(word.text, word.length, word.hash);
+        if (info == nullptr) {
+            return unknown(word, "Non conosco la parola '", "'.\n");
+        }
+        // Tested first, so a word that is both ignorable and a term is skipped after the verb.
+        if ((info->roles & WordInfo::IGNORABLE) != 0) {
+            continue;
+        }
+        const ObObject* const object = info->object;
+        if (object != nullptr && InView(*object)) {
+            // Two words of one object, as in L'ARMADIO DELLA DISPENSA, name it once.
+            if (std::find(commandTerms.begin() + 1, commandTerms.end(), info->term) ==
+                commandTerms.end()) {
+                commandTerms.push_back(info->term);
+            }
+            named = named == 0 ? info->term : named;
+            continue;
+        }
+        if (const int place = info->scenery >= 0 ? SceneryHere(*info) : 0) {
+            // Going up or down the stairs the description names is going up or down.
+            if (!climbing) {
+                commandTerms.push_back(place);
+            }
+            continue;
+        }
+        if (object != nullptr) {
+            return notHere(UpperWord(word.text, word.length));
+        }
+        if (info->term != 0) {
+            commandTerms.push_back(info->term);
+        } else if ((info->roles & WordInfo::STAIRS) != 0) {
+            // Stairs are only ever gone up or down; anything else is done to stairs not here.
+            if (!climbing) {
+                return notHere(UpperWord(word.text, word.length));
+            }
+        } else if ((info->roles & WordInfo::ALL) != 0) {
+            commandTerms.push_back(ALL_OBJECTS);
+            all = true;
+        } else if (info->scenery >= 0 && climbing) {
+            // The stairs one end names lead back from the other: SCENDI LO SCALONE upstairs.
+            continue;
+        } else if (info->scenery >= 0) {
+            return notHere(UpperWord(word.text, word.length));
+        } else {
+            return unknown(word, "Non conosco la parola '", "'.\n");
+        }
+    }
+
+    if (all) {
+        if (commandTerms.size() == 2 && (verb == terms::TAKE || verb == terms::DROP)) {
+            return finish(Parsed::All);
+        }
+        io->Print("TUTTO va bene solo con PRENDI e LASCIA.\n");
+        return finish(Parsed::Refused);
+    }
+    // VAI A NORD goes as N does.
+    if (standardVocabulary && verb == terms::GO && commandTerms.size() == 2 &&
+        IsDirection(commandTerms[1])) {
+        commandTerms.erase(commandTerms.begin());
+    }
+    if (named != 0) {
+        referent = named;
+    }
+    return finish(Parsed::Command);
+}
+
+bool OrbisGame::FindNextCommand() {
+    // Only looked at: the command is shown as typed before it is parsed.
+    const std::string& line = typedLine;
+    while (nextCommand < line.size()) {
+        CommandScanner<false> scanner(line, nextCommand, separatorWord);
+        Word word;
+        if (scanner.Next(word)) {
+            nextCommand = scanner.Offset(word.text);
+            return true;
+        }
+        nextCommand = scanner.Position();
+    }
+    return false;
+}
+
+std::string OrbisGame::NextCommandText() const {
+    CommandScanner<false> scanner(typedLine, nextCommand, separatorWord);
+    scanner.SkipRest();
+    return typedLine.substr(scanner.FirstWordBegin(),
+                            scanner.LastWordEnd() - scanner.FirstWordBegin());
+}
+
+bool OrbisGame::IsUndoCommand(const std::string& line) const {
+    std::string words = line;
+    CommandScanner<true> scanner(words, 0, separatorWord);
+    Word word;
+    if (!undoAvailable || !scanner.Next(word)) {
+        return false;
+    }
+    const WordInfo* const info = lexicon->Find(word.text, word.length, word.hash);
+    return info != nullptr && (info->roles & WordInfo::UNDO) != 0;
+}
+
+bool OrbisGame::StillInView() {
+    for (std::size_t i = 1; i < commandTerms.size(); ++i) {
+        const int* const term = &commandTerms[i];
+        const ObObject* const object = world->objects.Find(*term);
+        if (object != nullptr && !InView(*object)) {
+            io->Print(world->terms.Get(*term).GetWords().front() + "? Qui non ne vedo.\n");
+            return false;
+        }
+        if (IsSceneryTerm(*term)) {
+            const ObScenery& place = world->scenery[static_cast<std::size_t>(SCENERY_TERM - *term)];
+            if (place.location != currentLocation) {
+                io->Print(place.words.front() + "? Qui non ne vedo.\n");
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace ternorbis

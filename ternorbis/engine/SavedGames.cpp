@@ -1,0 +1,381 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <ternorbis/engine/OrbisGame.h>
+#include <ternorbis/engine/UndoHistory.h>
+#include <ternorbis/engine/World.h>
+#include <ternorbis/util/FileReplacement.h>
+#include <ternorbis/util/InputUtils.h>
+#include <ternorbis/util/StateFiles.h>
+#include <ternorbis/util/TextUtils.h>
+
+namespace ternorbis {
+
+namespace {
+
+// The whole first line of the state as a number; anything else makes the state unreadable.
+int ReadLocationLine(std::istream& in) {
+    int value = 0;
+    std::size_t position = 0;
+    if (!Ludo::ParseInteger(ReadRecord(in), position, value)) {
+        throw std::invalid_argument("Invalid location in saved state");
+    }
+    return value;
+}
+
+// Why `name` may not name a saved game, or null when it may. Checked before the file system
+// sees the name: a NUL would cut it short there and other control characters are no part of a
+// name.
+const char* NameProblem(const std::string& name) {
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 32 || byte == 127) {
+            return "il nome non puo' contenere caratteri di controllo";
+        }
+    }
+    if (name.size() > Ludo::MAX_PATH_LENGTH) {
+        return "il nome e' troppo lungo";
+    }
+    return nullptr;
+}
+
+// Why a save failed, from the errno it left, in the player's words.
+std::string SaveProblem(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+            return "la cartella non esiste";
+        case EACCES:
+        case EPERM:
+            return "non hai il permesso di scrivere li'";
+        case EROFS:
+            return "il disco e' di sola lettura";
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return "il disco e' pieno";
+        case EISDIR:
+            return "c'e' gia' una cartella con quel nome";
+        case EINVAL:
+            return "c'e' gia' un file speciale con quel nome";
+        case ENAMETOOLONG:
+            return "il nome e' troppo lungo";
+        case ELOOP:
+            return "troppi collegamenti simbolici";
+        default:
+            return "errore di scrittura sul disco";
+    }
+}
+
+// Why `name` cannot be opened as a saved game, or empty when it is a regular file.
+std::string OpenProblem(const std::string& name) {
+    struct stat status {};
+    if (::stat(name.c_str(), &status) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? "il file \"" + name + "\" non esiste"
+               : errno == EACCES                   ? "non hai il permesso di leggere il file"
+                                                   : "il file non si puo' leggere";
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return "\"" + name + "\" e' una cartella";
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return "\"" + name + "\" non e' un file normale";
+    }
+    return std::string();
+}
+
+// The saved games shown at the load question: the newest that load, out of a bounded number
+// of files looked at, so that a directory of thousands of files costs no more than a moment.
+constexpr std::size_t SAVES_SHOWN = 10;
+constexpr std::size_t FILES_LOOKED_AT = 2000;
+constexpr std::size_t FILES_READ = 40;
+
+const char* const PLANTED_LINK =
+    "il nome e' un collegamento simbolico di un altro utente, in una cartella condivisa";
+const char* const CANNOT_SAVE = "Errore, impossibile salvare la partita: ";
+const char* const CANNOT_LOAD = "Impossibile caricare la partita: ";
+const char* const NOT_A_SAVED_GAME =
+    "il file non e' una partita di questo gioco, oppure e' danneggiato";
+
+// Appends the contents of the open file `file` to `text`, stopping once it holds more than
+// `limit` characters. Returns false on a read error.
+bool ReadUpTo(int file, std::size_t limit, std::string& text) {
+    char block[4096];
+    while (text.size() <= limit) {
+        const ssize_t count = ::read(file, block, sizeof block);
+        if (count > 0) {
+            text.append(block, static_cast<std::size_t>(count));
+        } else if (count == 0) {
+            return true;
+        } else if (errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Reads at most `limit` characters and one more of the file `name` into `text`; false when it
+// cannot be opened or read. Not blocking: a file swapped for a named pipe since it was looked at
+// must not stall.
+bool ReadFileUpTo(const std::string& name, std::size_t limit, std::string& text) {
+    const int file = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file < 0) {
+        return false;
+    }
+    const bool read = ReadUpTo(file, limit, text);
+    ::close(file);
+    return read;
+}
+
+// The longest text a load reads, for a world whose state is `state`: twice the longest state
+// it can write, in which every line would be a record of full length ending in a carriage
+// return and a line feed. Anything longer is no saved game of this world, and reading no
+// further keeps a huge file from stalling the game.
+std::size_t LoadLimit(const std::string& state) {
+    const auto lines = static_cast<std::size_t>(std::count(state.begin(), state.end(), '\n'));
+    return 2 * lines * (MAX_RECORD_LENGTH + 2);
+}
+
+}  // namespace
+
+void OrbisGame::WriteState(std::ostream& out) const {
+    Ludo::WriteNumberLine(out, {currentLocation});
+    Ludo::WriteNumberLine(out, {previousLocation});
+    out << world->strings << world->ints << world->objects << world->locations << world->timers;
+}
+
+void OrbisGame::ReadState(std::istream& in) {
+    currentLocation = ReadLocationLine(in);
+    previousLocation = ReadLocationLine(in);
+    in >> world->strings >> world->ints >> world->objects >> world->locations >> world->timers;
+}
+
+std::string OrbisGame::StateText() const {
+    std::ostringstream state;
+    WriteState(state);
+    return state.str();
+}
+
+void OrbisGame::ReturnToState(const std::string& state) {
+    std::istringstream in(state);
+    ReadState(in);
+}
+
+bool OrbisGame::PlayerPlacementValid() const {
+    return world->locations.Contains(currentLocation) &&
+           (previousLocation == 0 || world->locations.Contains(previousLocation));
+}
+
+bool OrbisGame::AskFileNameOrCancel(std::string& name, bool forLoading) {
+    io->AskFileName(name, forLoading);
+    // A name cut at the length limit keeps its length, so that it is still refused as too long.
+    if (name.size() <= Ludo::MAX_PATH_LENGTH) {
+        name = Ludo::Trim(name);
+    }
+    if (name.empty()) {
+        io->Print(forLoading ? "Caricamento annullato.\n" : "Salvataggio annullato.\n");
+        return false;
+    }
+    return true;
+}
+
+void OrbisGame::SaveGame() {
+    SkipTimerTick();
+    std::string name;
+    if (!AskFileNameOrCancel(name, false)) {
+        return;
+    }
+    if (const char* const problem = NameProblem(name)) {
+        io->Print(CANNOT_SAVE + std::string(problem) + ".\n");
+        return;
+    }
+    if (!Ludo::LinksMayBeFollowed(name)) {
+        io->Print(CANNOT_SAVE + std::string(PLANTED_LINK) + ".\n");
+        return;
+    }
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(name, ignored) &&
+        !io->AskYesNo("Il file \"" + name + "\" esiste gia'. Vuoi sostituirlo? (S/N) ")) {
+        io->Print("La partita non e' stata salvata.\n");
+        return;
+    }
+    if (!Ludo::ReplaceFile(name, StateText())) {
+        io->Print(CANNOT_SAVE + SaveProblem(errno) + ".\n");
+        return;
+    }
+    io->Print("Partita salvata nel file \"" + name + "\".\n");
+}
+
+bool OrbisGame::TakeState(const std::string& text, const std::string& kept) {
+    bool taken = false;
+    if (text.size() <= LoadLimit(kept)) {
+        try {
+            std::istringstream state(text);
+            ReadState(state);
+            taken = PlayerPlacementValid();
+        } catch (...) {
+            taken = false;
+        }
+    }
+    if (!taken) {
+        ReturnToState(kept);
+    }
+    return taken;
+}
+
+void OrbisGame::ListSavedGames() {
+    const std::string kept = StateText();
+    const std::size_t limit = LoadLimit(kept);
+    // Regular files small enough to be a saved game, newest first; hidden ones are no saves.
+    std::vector<std::pair<std::pair<long long, long long>, std::string>> candidates;
+    std::error_code error;
+    std::filesystem::directory_iterator entry(".", error);
+    for (std::size_t looked = 0;
+         !error && entry != std::filesystem::directory_iterator() && looked < FILES_LOOKED_AT;
+         entry.increment(error), ++looked) {
+        const std::string name = entry->path().filename().string();
+        struct stat status {};
+        if (name.empty() || name[0] == '.' || !Ludo::LinksMayBeFollowed(name) ||
+            ::stat(name.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+            static_cast<std::size_t>(status.st_size) > limit) {
+            continue;
+        }
+        candidates.push_back({{-static_cast<long long>(status.st_mtim.tv_sec),
+                               -static_cast<long long>(status.st_mtim.tv_nsec)},
+                              name});
+    }
+    std::sort(candidates.begin(), candidates.end());
+    std::string shown;
+    std::size_t found = 0;
+    for (std::size_t i = 0; i < candidates.size() && i < FILES_READ && found < SAVES_SHOWN; ++i) {
+        const std::string& name = candidates[i].second;
+        std::string text;
+        if (ReadFileUpTo(name, limit, text) && TakeState(text, kept)) {
+            ReturnToState(kept);
+            shown += (found++ == 0 ? "" : ", ") + name;
+        }
+    }
+    if (found > 0) {
+        io->Print("Partite salvate qui: " + shown + ".\n");
+    }
+}
+
+bool OrbisGame::LoadGame() {
+    SkipTimerTick();
+    std::string name;
+    if (!AskFileNameOrCancel(name, true)) {
+        return false;
+    }
+    if (const char* const problem = NameProblem(name)) {
+        io->Print(CANNOT_LOAD + std::string(problem) + ".\n");
+        return false;
+    }
+    if (!Ludo::LinksMayBeFollowed(name)) {
+        io->Print(CANNOT_LOAD + std::string(PLANTED_LINK) + ".\n");
+        return false;
+    }
+    // Only a regular file is looked at: a directory may open only to fail at the first read,
+    // a device such as /dev/zero reads on without end, and a named pipe blocks the open itself.
+    const std::string problem = OpenProblem(name);
+    if (!problem.empty()) {
+        io->Print(CANNOT_LOAD + problem + ".\n");
+        return false;
+    }
+    const int file = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        io->Print(CANNOT_LOAD +
+                  std::string(errno == EACCES ? "non hai il permesso di leggere il file"
+                                              : "il file non si puo' leggere") +
+                  ".\n");
+        return false;
+    }
+    // Reading writes straight into the live world, so keep what it was to undo a bad file.
+    const std::string kept = StateText();
+    const std::size_t limit = LoadLimit(kept);
+    std::string text;
+    const bool readWhole = ReadUpTo(file, limit, text);
+    ::close(file);
+    if (!readWhole) {
+        io->Print(CANNOT_LOAD + std::string("errore di lettura del file.\n"));
+        return false;
+    }
+    if (!TakeState(text, kept)) {
+        io->Print(CANNOT_LOAD + std::string(NOT_A_SAVED_GAME) + ".\n");
+        return false;
+    }
+    undoHistory->Clear();
+    io->Print("Partita caricata dal file \"" + name + "\".\n");
+    return true;
+}
+
+void OrbisGame::LoadGameCommand() {
+    ListSavedGames();
+    LoadGame();
+}
+
+bool OrbisGame::OfferKeptGame() {
+    if (keptGameFile.empty()) {
+        return false;
+    }
+    const std::string kept = StateText();
+    std::string text;
+    // A file that would not load is not offered, and waits for the next game kept to replace it.
+    if (!ReadFileUpTo(keptGameFile, LoadLimit(kept), text) || !TakeState(text, kept)) {
+        return false;
+    }
+    if (!io->AskYesNo("C'e' una partita lasciata a meta'. Vuoi riprenderla? (S/N) ")) {
+        ReturnToState(kept);
+        io->NewLine();
+        return false;
+    }
+    undoHistory->Clear();
+    ForgetCommands();
+    return true;
+}
+
+void OrbisGame::KeepUnfinishedGame() {
+    if (keptGameFile.empty() || playState != PlayState::Playing) {
+        return;
+    }
+    const std::size_t slash = keptGameFile.rfind('/');
+    bool kept = slash == std::string::npos || slash == 0 ||
+                Ludo::MakePrivateDirectories(keptGameFile.substr(0, slash));
+    if (kept) {
+        // Made private before anything is written to it; the replacement keeps its bits.
+        const int file =
+            ::open(keptGameFile.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        kept = file >= 0 && ::fchmod(file, 0600) == 0;
+        if (file >= 0) {
+            ::close(file);
+        }
+    }
+    kept = kept && Ludo::ReplaceFile(keptGameFile, StateText());
+    const std::string said =
+        kept ? "\nPartita conservata: la riprenderai al prossimo avvio.\n"
+             : "\nImpossibile conservare la partita: " + SaveProblem(errno) + ".\n";
+    // The terminal may be gone already, with the connection that was lost.
+    try {
+        io->Print(said);
+        io->Flush();
+    } catch (const OutputLost&) {
+    }
+}
+
+void OrbisGame::ForgetKeptGame() {
+    if (!keptGameFile.empty()) {
+        ::unlink(keptGameFile.c_str());
+    }
+}
+
+}  // namespace ternorbis

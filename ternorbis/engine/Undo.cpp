@@ -1,0 +1,80 @@
+#include <string>
+
+#include <ternorbis/engine/Lexicon.h>
+#include <ternorbis/engine/OrbisGame.h>
+#include <ternorbis/engine/UndoHistory.h>
+#include <ternorbis/engine/World.h>
+#include <ternorbis/util/TextUtils.h>
+
+namespace ternorbis {
+
+namespace {
+
+const char* const UNDO_WORD = "ANNULLA";
+const char* const MOVE_TAKEN_BACK = "Annullato: ";
+const char* const NOTHING_TO_TAKE_BACK = "Non c'e' nessuna mossa da annullare.\n";
+const char* const UNDO_AFTER_DEATH = "Scrivi ANNULLA per ritirare la mossa fatale.\n";
+const char* const PLAY_AGAIN = "Vuoi giocare ancora? (S/N) ";
+
+// A command as the player typed it, for a reply: lower case, its words and apostrophes only.
+std::string Cleaned(const std::string& command) {
+    std::string cleaned;
+    for (const char c : command) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool digit = c >= '0' && c <= '9';
+        if (letter || digit || c == '\'') {
+            cleaned += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        } else if (!cleaned.empty() && cleaned.back() != ' ') {
+            cleaned += ' ';
+        }
+    }
+    while (!cleaned.empty() && cleaned.back() == ' ') {
+        cleaned.pop_back();
+    }
+    return cleaned;
+}
+
+}  // namespace
+
+void OrbisGame::PrepareUndo() {
+    WordInfo& word = lexicon->Entry(UNDO_WORD);
+    undoAvailable = word.term == 0;
+    if (undoAvailable) {
+        word.roles |= WordInfo::UNDO;
+    }
+    undoHistory->Watch(WorldFields(currentLocation, previousLocation, world->strings, world->ints,
+                                   world->objects, world->locations, world->timers));
+}
+
+void OrbisGame::TakeBackMove() {
+    std::string command;
+    if (!undoHistory->TakeBack(command)) {
+        io->Print(NOTHING_TO_TAKE_BACK);
+        return;
+    }
+    io->Print(MOVE_TAKEN_BACK + Cleaned(command) + ".\n");
+}
+
+OrbisGame::AfterDeath OrbisGame::AskAfterDeath() {
+    if (!undoAvailable || undoHistory->Empty()) {
+        return io->AskYesNo(PLAY_AGAIN) ? AfterDeath::PlayAgain : AfterDeath::Stop;
+    }
+    io->Print(UNDO_AFTER_DEATH);
+    // The yes/no question of the console, with one more answer.
+    for (;;) {
+        std::string answer;
+        io->AskLine(PLAY_AGAIN, answer);
+        if (IsUndoCommand(answer)) {
+            return AfterDeath::TakeBack;
+        }
+        Ludo::ToUpper(answer);
+        if (!answer.empty() && answer[0] == 'S') {
+            return AfterDeath::PlayAgain;
+        }
+        if (!answer.empty() && answer[0] == 'N') {
+            return AfterDeath::Stop;
+        }
+    }
+}
+
+}  // namespace ternorbis

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+namespace ternorbis {
+
+struct World;
+
+// What a game fills while its world is built: the game object's tables, valid only during the
+// world-building call. Each Add builds the entity from plain values and
+// stores a copy; a duplicate id, a missing entity or an id that is not positive throws
+// std::invalid_argument.
+class WorldTables {
+public:
+    // Made by the game for its BuildWorld; `tables` must outlive it.
+    explicit WorldTables(World& tables) : world(tables) {}
+
+    void AddTerm(int id, const std::string& words);
+    void AddWords(int id, const std::string& words);
+    void AddIgnorableWords(const std::string& words);
+    void AddLocation(int id, const std::string& shortText, const std::string& longText, int north,
+                     int south, int east, int west, int up, int down);
+    void AddLocationState(int locationId, int stateId, const std::string& shortText,
+                          const std::string& longText);
+    void AddObject(int id, const std::string& shortText, const std::string& longText, int location,
+                   bool fixed, int kind);
+    void AddObjectState(int objectId, int stateId, const std::string& shortText,
+                        const std::string& longText);
+    void AddInt(int id, int value);
+    void AddString(int id, const std::string& text);
+    // The timer starts stopped.
+    void AddTimer(int id);
+    // Nouns the texts of `location` name that are no objects: each word of `words` is understood
+    // there after the verb, and examining it shows `reply` (a standard line when empty). In that
+    // location such a word takes the place of a vocabulary word that names no object in view,
+    // so it must not be one an action of the place needs. Throws if `location` does not exist.
+    void AddScenery(int location, const std::string& words, const std::string& reply = "");
+
+private:
+    World& world;
+};
+
+}  // namespace ternorbis
