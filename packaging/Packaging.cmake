@@ -15,7 +15,7 @@ install(FILES README.md LICENSE packaging/copyright packaging/changelog
 # --- The engine for authors ---
 # Only the headers of the authors' interface are installed, each under its own folder of the
 # include root; the rest of the library is private to it (TERNORBIS_PUBLIC_HEADERS).
-install(TARGETS ternorbis EXPORT TernorbisTargets
+install(TARGETS ternorbis ternorbis_testing EXPORT TernorbisTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
 foreach(header ${TERNORBIS_PUBLIC_HEADERS})
     get_filename_component(folder ${header} DIRECTORY)

@@ -91,6 +91,9 @@ cp -r "$prefix/share/doc/ternorbis/examples" "$example"
     "$cmake" --build "$work/example-build" >>"$work/example.log" 2>&1 ||
     { cat "$work/example.log" >&2; fail "the example does not build against the installed engine"; }
 
+# Its own test plays it on the installed transcripts, Ternorbis::testing.
+"$work/example-build/lighthouse_test" || fail "the example's test fails against the installed engine"
+
 status=0
 "$work/example-build/lighthouse" <"$walkthrough" >"$work/output" || status=$?
 [ "$status" -eq 0 ] || { tail -n 20 "$work/output" >&2; fail "the example exited with $status"; }
