@@ -1,19 +1,32 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include <ternorbis/engine/Containers.h>
+#include <ternorbis/engine/Entities.h>
 
 namespace ternorbis {
 
 // Wildcards of an action: any location, and any term at one position of its pattern.
 constexpr int ANYWHERE = -4;
 constexpr int ANY_TERM = -5;
+
+// The command an action answers, as a handler may receive it: where it was typed, its terms
+// (verb first), and the objects its second and third terms name, null where a term names none.
+struct Command {
+    int location;
+    const std::vector<int>& terms;
+    ObObject* object;
+    ObObject* second;
+};
 
 // An answer to one kind of command. Templates over the game class, so that a function action
 // can call a member function of the concrete game.
@@ -37,7 +50,7 @@ public:
         if (!Matches(where, command)) {
             return false;
         }
-        Execute(game);
+        Perform(game, where, command);
         return true;
     }
 
@@ -61,7 +74,13 @@ public:
     // The term a matching command must begin with, or ANY_TERM.
     int Verb() const { return pattern.empty() ? ANY_TERM : pattern.front(); }
 
-    virtual void Execute(Game* game) = 0;
+    // Answers the command; an action that needs nothing of it overrides Execute alone.
+    virtual void Perform(Game* game, int where, const std::vector<int>& command) {
+        static_cast<void>(where);
+        static_cast<void>(command);
+        Execute(game);
+    }
+    virtual void Execute(Game* game) { static_cast<void>(game); }
 
 private:
     std::vector<int> pattern;
@@ -83,7 +102,7 @@ public:
         }
     }
 
-    void Execute(Game* game) override { (game->*handler)(); }
+    void Execute(Game* game) final { (game->*handler)(); }
 
 private:
     ObHandler<Game> handler;
@@ -101,13 +120,83 @@ public:
         }
     }
 
-    void Execute(Game* game) override {
+    void Execute(Game* game) final {
         game->GetIO()->Print(message);
         game->GetIO()->NewLine();
     }
 
 private:
     std::string message;
+};
+
+// A handler of any kind, as an action or a timer calls it.
+template <typename Game>
+using ObCallable = std::function<void(Game&, const Command&)>;
+
+namespace detail {
+
+template <typename Member>
+struct MemberOwner;
+template <typename Owner>
+struct MemberOwner<void (Owner::*)()> {
+    using Type = Owner;
+};
+
+template <typename>
+constexpr bool NOT_A_HANDLER = false;
+
+// Makes any handler a game can give one callable: a member function without arguments of the
+// game's class (or of a class derived from it, which the game then is), or anything callable as
+// f(), f(command), f(game) or f(game, command).
+template <typename Game, typename Handler>
+ObCallable<Game> MakeCallable(Handler handler) {
+    if constexpr (std::is_member_function_pointer_v<Handler>) {
+        using Owner = typename MemberOwner<Handler>::Type;
+        static_assert(std::is_base_of_v<Game, Owner> || std::is_base_of_v<Owner, Game>,
+                      "a member function handler must belong to the game's class");
+        return [handler](Game& game, const Command&) { (static_cast<Owner&>(game).*handler)(); };
+    } else if constexpr (std::is_invocable_v<Handler&, Game&, const Command&>) {
+        return handler;
+    } else if constexpr (std::is_invocable_v<Handler&, const Command&>) {
+        return [handler](Game&, const Command& command) mutable { handler(command); };
+    } else if constexpr (std::is_invocable_v<Handler&, Game&>) {
+        return [handler](Game& game, const Command&) mutable { handler(game); };
+    } else if constexpr (std::is_invocable_v<Handler&>) {
+        return [handler](Game&, const Command&) mutable { handler(); };
+    } else {
+        static_assert(NOT_A_HANDLER<Handler>,
+                      "a handler must be a member function without arguments, or callable as "
+                      "f(), f(command), f(game) or f(game, command)");
+        return {};
+    }
+}
+
+}  // namespace detail
+
+// Calls any handler, with the command and the objects it names resolved by the game's
+// FindObject.
+template <typename Game>
+class ObActionCallable : public ObActionWithList<Game> {
+public:
+    // Throws std::invalid_argument if `function` is empty.
+    ObActionCallable(int at, const std::vector<int>& words, ObCallable<Game> function)
+        : ObActionWithList<Game>(at, words), handler(std::move(function)) {
+        if (!handler) {
+            throw std::invalid_argument("An action was given an empty handler");
+        }
+    }
+
+    void Perform(Game* game, int where, const std::vector<int>& command) final {
+        handler(*game,
+                Command{where, command, Resolved(game, command, 1), Resolved(game, command, 2)});
+    }
+
+private:
+    static ObObject* Resolved(Game* game, const std::vector<int>& command, std::size_t at) {
+        return at < command.size() ? game->FindObject(command[at]) : nullptr;
+    }
+
+    ObCallable<Game> handler;
 };
 
 // The actions of one game class, tried in registration order, and its timer handlers. Owns
@@ -138,17 +227,39 @@ public:
             std::make_unique<ObActionMessage<Game>>(location, std::vector<int>{t1, t2, t3}, text));
     }
 
-    // Throws std::invalid_argument if `timerId` already has a handler here.
-    void AddTimerHandler(int timerId, ObHandler<Game> handler) {
-        timerHandlers.Add(timerId, TimerHandler{timerId, handler});
+    // An action whose handler is anything MakeCallable takes: a lambda, a member function, a
+    // function object; `terms` holds one to three terms or ANY_TERM. A lambda that does not fit
+    // fails to compile with one message saying what a handler may be.
+    template <typename Handler>
+    void AddAction(int location, std::initializer_list<int> terms, Handler handler) {
+        Append(std::make_unique<ObActionCallable<Game>>(
+            location, std::vector<int>(terms), detail::MakeCallable<Game>(std::move(handler))));
     }
+    // An action that prints `text` and ends the line.
+    void AddAction(int location, std::initializer_list<int> terms, const std::string& text) {
+        Append(std::make_unique<ObActionMessage<Game>>(location, std::vector<int>(terms), text));
+    }
+    void AddAction(int location, std::initializer_list<int> terms, const char* text) {
+        AddAction(location, terms, std::string(text));
+    }
+
+    // Throws std::invalid_argument if `timerId` already has a handler here. The handler may be
+    // anything an action's may be; it receives a command with no terms.
+    template <typename Handler>
+    void AddTimerHandler(int timerId, Handler handler) {
+        timerHandlers.Add(timerId,
+                          TimerHandler{timerId, detail::MakeCallable<Game>(std::move(handler))});
+    }
+
+    // Whether nothing was added.
+    bool Empty() const { return actions.empty() && timerHandlers.size() == 0; }
 
     // Runs the first action, in registration order, that answers `command` in `location`.
     // Returns false if none does.
     bool RunCommand(Game* game, int location, const std::vector<int>& command) {
         for (ObActionWithList<Game>* action : CandidatesFor(command)) {
             if (action->Matches(location, command)) {
-                action->Execute(game);
+                action->Perform(game, location, command);
                 return true;
             }
         }
@@ -157,17 +268,19 @@ public:
 
     // Runs the handler of `timerId`, if there is one, and says whether there was.
     bool RunTimerHandler(Game* game, int timerId) {
-        if (!timerHandlers.Contains(timerId)) {
+        TimerHandler* const found = timerHandlers.Find(timerId);
+        if (found == nullptr) {
             return false;
         }
-        (game->*timerHandlers.Get(timerId).handler)();
+        static const std::vector<int> NO_TERMS;
+        found->handler(*game, Command{0, NO_TERMS, nullptr, nullptr});
         return true;
     }
 
 private:
     struct TimerHandler {
         int timerId;
-        ObHandler<Game> handler;
+        ObCallable<Game> handler;
     };
 
     using Candidates = std::vector<ObActionWithList<Game>*>;

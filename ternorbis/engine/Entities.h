@@ -59,6 +59,7 @@ public:
     const int& GetState() const { return currentState; }
     // Adds a copy of `state` without making it current. Throws if its id is taken.
     void AddState(const ObState& state);
+    bool HasState(int stateId) const { return states.Contains(stateId); }
 
     const std::string& GetShortText() const;
     const std::string& GetLongText() const;

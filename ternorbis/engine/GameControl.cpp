@@ -1,5 +1,7 @@
 #include <ternorbis/engine/OrbisGame.h>
 
+#include <ternorbis/engine/World.h>
+
 namespace ternorbis {
 
 // Answered no, these change nothing of the game: no time passes, so no timer fires meanwhile
@@ -22,7 +24,7 @@ void OrbisGame::Restart() {
 
 void OrbisGame::Wait() {
     io->Print("Agli ordini!\n");
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < world->waitSeconds; ++i) {
         io->Pause(1);
         io->Print(".....");
     }

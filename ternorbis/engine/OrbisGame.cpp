@@ -157,6 +157,15 @@ void OrbisGame::TickTimers() {
 void OrbisGame::SetUpWorld() {
     WorldTables tables(*world);
     BuildWorld(tables);
+    for (const auto& [object, state] : world->startingStates) {
+        ObObject& starting = world->objects.Get(object);
+        if (!starting.HasState(state)) {
+            throw std::invalid_argument("AddObject: object " + std::to_string(object) +
+                                        " starts in state " + std::to_string(state) +
+                                        ", which it does not have");
+        }
+        starting.SetState(state);
+    }
     // Locations added while the world was built may have moved the one looked up meanwhile.
     here = nullptr;
     BuildLexicon();
@@ -178,6 +187,10 @@ ObObject& OrbisGame::GetObject(int id) {
 
 ObTimer& OrbisGame::GetTimer(int id) {
     return world->timers.Get(id);
+}
+
+ObObject* OrbisGame::FindObject(int id) {
+    return world->objects.Find(id);
 }
 
 int& OrbisGame::GetInt(int id) {
@@ -232,6 +245,10 @@ void OrbisGame::GoDown() {
 }
 
 void OrbisGame::ExecuteCommand(int location, const std::vector<int>& terms) {
+    // A game that keeps its actions itself has none here: it pays for no search.
+    if (!ownActions.Empty() && ownActions.RunCommand(this, location, terms)) {
+        return;
+    }
     if (!standardActions.RunCommand(this, location, terms)) {
         io->Print("Non ho capito.\n");
         commandAnswered = false;
@@ -239,7 +256,9 @@ void OrbisGame::ExecuteCommand(int location, const std::vector<int>& terms) {
 }
 
 void OrbisGame::OnTimer(int timerId) {
-    standardActions.RunTimerHandler(this, timerId);
+    if (!ownActions.RunTimerHandler(this, timerId)) {
+        standardActions.RunTimerHandler(this, timerId);
+    }
 }
 
 }  // namespace ternorbis

@@ -60,6 +60,8 @@ public:
     int GetCurrentLocation() const { return currentLocation; }
     // Lookups that throw std::invalid_argument for an id the world does not hold.
     ObObject& GetObject(int id);
+    // The object `id`, or null when there is none.
+    ObObject* FindObject(int id);
     ObTimer& GetTimer(int id);
     int& GetInt(int id);
     PlayState GetPlayState() const { return playState; }
@@ -110,6 +112,11 @@ protected:
     // Registers the forty standard terms, the articles and prepositions, and the standard
     // actions. Call exactly once, at the start of BuildWorld.
     void SetupStandardVocabulary(WorldTables& tables);
+
+    // The game's own actions and timer handlers, filled in BuildWorld: the default
+    // ExecuteCommand and OnTimer try them before the standard ones, so a game that registers
+    // here overrides neither. Handlers may be lambdas (see ObActionTable::AddAction).
+    ObActionTable<OrbisGame>& Actions() { return ownActions; }
 
     // Standard verbs; they read the command from commandTerms.
     // Answers a command whose second term is scenery, examining it or not; false for any other.
@@ -283,6 +290,7 @@ private:
     std::string initialState;
     std::string keptGameFile;
     std::unique_ptr<UndoHistory> undoHistory;
+    ObActionTable<OrbisGame> ownActions;
     ObActionTable<OrbisGame> standardActions;
 };
 

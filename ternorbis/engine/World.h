@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <ternorbis/engine/Containers.h>
@@ -21,6 +22,10 @@ struct World {
     IntegerMap<std::string> strings;
     IntegerMap<ObTimer> timers;
     std::vector<ObScenery> scenery;
+    // Objects that start in a state other than their first, as (object, state): applied once
+    // the world is built, when every state exists.
+    std::vector<std::pair<int, int>> startingStates;
+    int waitSeconds = 10;
 };
 
 }  // namespace ternorbis

@@ -1,5 +1,8 @@
 #include <ternorbis/engine/WorldTables.h>
 
+#include <stdexcept>
+#include <string>
+
 #include <ternorbis/engine/World.h>
 
 namespace ternorbis {
@@ -29,8 +32,11 @@ void WorldTables::AddLocationState(int locationId, int stateId, const std::strin
 }
 
 void WorldTables::AddObject(int id, const std::string& shortText, const std::string& longText,
-                            int location, bool fixed, int kind) {
+                            int location, bool fixed, int kind, int state) {
     world.objects.Add(id, ObObject(id, shortText, longText, location, fixed, kind));
+    if (state != 1) {
+        world.startingStates.emplace_back(id, state);
+    }
 }
 
 void WorldTables::AddObjectState(int objectId, int stateId, const std::string& shortText,
@@ -44,6 +50,14 @@ void WorldTables::AddInt(int id, int value) {
 
 void WorldTables::AddString(int id, const std::string& text) {
     world.strings.Add(id, text);
+}
+
+void WorldTables::SetWaitSeconds(int seconds) {
+    if (seconds < 0) {
+        throw std::invalid_argument("SetWaitSeconds: " + std::to_string(seconds) +
+                                    " seconds is no length for a pause");
+    }
+    world.waitSeconds = seconds;
 }
 
 void WorldTables::AddTimer(int id) {

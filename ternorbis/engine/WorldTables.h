@@ -22,14 +22,19 @@ public:
                      int south, int east, int west, int up, int down);
     void AddLocationState(int locationId, int stateId, const std::string& shortText,
                           const std::string& longText);
+    // The object starts in `state`, its first one unless told; a state other than 1 is added
+    // later with AddObjectState, and the world is checked for it once built.
     void AddObject(int id, const std::string& shortText, const std::string& longText, int location,
-                   bool fixed, int kind);
+                   bool fixed, int kind, int state = 1);
     void AddObjectState(int objectId, int stateId, const std::string& shortText,
                         const std::string& longText);
     void AddInt(int id, int value);
     void AddString(int id, const std::string& text);
     // The timer starts stopped.
     void AddTimer(int id);
+    // How long the standard wait command (aspetta) pauses, a dot line a second; 10 unless
+    // told, 0 for no pause. Throws std::invalid_argument if `seconds` is negative.
+    void SetWaitSeconds(int seconds);
     // Nouns the texts of `location` name that are no objects: each word of `words` is understood
     // there after the verb, and examining it shows `reply` (a standard line when empty). In that
     // location such a word takes the place of a vocabulary word that names no object in view,
