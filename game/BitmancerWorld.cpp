@@ -10,6 +10,7 @@ using namespace BitmancerIds;
 void Bitmancer::BuildWorld(WorldTables& world) {
     SetupStandardVocabulary(world);
     auto& actions = gameActions;
+    CheckActionsAtStartUp(gameActions, "Bitmancer's actions");
 
     world.AddLocation(KITCHEN, "Sei nella cucina.",
                       "Ti trovi in una cucina di modeste dimensioni. Niente di eccezionale, direi.",

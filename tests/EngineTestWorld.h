@@ -133,6 +133,7 @@ inline void TestWorld::BuildWorld(WorldTables& tables) {
     }
 
     auto& actions = gameActions;
+    CheckActionsAtStartUp(gameActions, "the test world's actions");
     actions.AddMessageAction(ANYWHERE, SLEEP, "Russi sonoramente per un'ora.");
     actions.AddFunctionAction(GARDEN, JUMP, &TestWorld::JumpIntoWell);
     actions.AddFunctionAction(ATRIUM, OPEN, DOOR, &TestWorld::OpenDoor);

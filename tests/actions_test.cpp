@@ -196,7 +196,7 @@ TEST(ActionTable, TimerHandlersRunByTimerIdOneHandlerPerId) {
     table.AddTimerHandler(1, &TinyGame::Second);
     EXPECT_EQ(
         ThrownMessage<std::invalid_argument>([&] { table.AddTimerHandler(2, &TinyGame::Third); }),
-        "Item already present in IntegerMap");
+        "handler of timer 2 already present");
 
     EXPECT_TRUE(table.RunTimerHandler(&game, 2));
     EXPECT_TRUE(table.RunTimerHandler(&game, 1));

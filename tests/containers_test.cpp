@@ -14,19 +14,6 @@ using namespace ternorbis;
 
 namespace {
 
-// The int that `action` throws, or 0 when it throws no int.
-template <typename Action>
-int ThrownInt(Action action) {
-    try {
-        action();
-    } catch (int thrown) {
-        return thrown;
-    } catch (...) {
-        return 0;
-    }
-    return 0;
-}
-
 std::string NextLine(std::istream& in) {
     std::string line;
     return Ludo::GetLine(in, line) ? line : "<end of input>";
@@ -34,24 +21,21 @@ std::string NextLine(std::istream& in) {
 
 TEST(IntegerMap, AKeyIsAddedOnceAndOnlyAPresentKeyCanBeGot) {
     IntegerMap<std::string> map;
-    EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { map.Get(5); }),
-              "Item does not exist in IntegerMap");
+    EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { map.Get(5); }), "no item 5");
     map.Add(5, "primo");
     EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { map.Add(5, "secondo"); }),
-              "Item already present in IntegerMap");
+              "item 5 already present");
     EXPECT_EQ(map.Get(5), "primo");
     EXPECT_EQ(map.size(), 1u);
     EXPECT_TRUE(map.Contains(5));
     EXPECT_FALSE(map.Contains(6));
-    EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { map.Get(6); }),
-              "Item does not exist in IntegerMap");
+    EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { map.Get(6); }), "no item 6");
 
     map.Get(5) += " cambiato";
     EXPECT_EQ(map.Get(5), "primo cambiato");
     const IntegerMap<std::string>& constant = map;
     EXPECT_EQ(constant.Get(5), "primo cambiato");
-    EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { constant.Get(7); }),
-              "Item does not exist in IntegerMap");
+    EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { constant.Get(7); }), "no item 7");
 
     // The container leaves the meaning of keys to its users.
     map.Add(0, "zero");
@@ -145,7 +129,7 @@ TEST(IntegerMap, ATextLineKeepsAtMost511Characters) {
     }
 }
 
-TEST(IntegerMap, ACountThatDiffersOrCannotBeReadThrowsMinusOneAndConsumesOnlyItsLine) {
+TEST(IntegerMap, ACountThatDiffersOrCannotBeReadThrowsAndConsumesOnlyItsLine) {
     const std::vector<std::string> counts = {
         "3", "1", "0", "-2", "", "due", "99999999999999999999"};
     for (const std::string& count : counts) {
@@ -154,14 +138,16 @@ TEST(IntegerMap, ACountThatDiffersOrCannotBeReadThrowsMinusOneAndConsumesOnlyIts
         map.Add(1, 10);
         map.Add(2, 20);
         std::istringstream in(count + "\n30\n40\n");
-        EXPECT_EQ(ThrownInt([&] { in >> map; }), -1);
+        EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { in >> map; }),
+                  "Saved state: a count of 2 items expected, \"" + count + "\" read");
         EXPECT_EQ(map.Get(1), 10);
         EXPECT_EQ(map.Get(2), 20);
         EXPECT_EQ(NextLine(in), "30");
     }
     IntegerMap<int> map;
     std::istringstream nothing("");
-    EXPECT_EQ(ThrownInt([&] { nothing >> map; }), -1);
+    EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { nothing >> map; }),
+              "Saved state: a count of 0 items expected, \"\" read");
 }
 
 TEST(IntegerMap, AnUnreadableOrMissingIntegerLineThrows) {
@@ -184,11 +170,11 @@ TEST(StringMap, KeysAreExactStringsAddedOnce) {
     StringMap<int> map;
     map.Add("NORD", 1);
     EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { map.Add("NORD", 2); }),
-              "Item already present in StringMap");
+              "Item already present in StringMap: NORD");
     EXPECT_EQ(map.Get("NORD"), 1);
     EXPECT_FALSE(map.Contains("nord"));
     EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { map.Get("nord"); }),
-              "Item does not exist in StringMap");
+              "Item does not exist in StringMap: nord");
     map.Add("nord", 3);
     map.Get("nord") = 4;
     EXPECT_EQ(map.Get("nord"), 4);

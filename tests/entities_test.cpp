@@ -16,7 +16,9 @@ using namespace ternorbis;
 namespace {
 
 const std::string POSITIVE_ID = "Every entity in Ternorbis must have a positive ID";
-const std::string INVALID_STATE = "Invalid State ID in SetState";
+std::string NoState(int entity, int state) {
+    return "SetState: entity " + std::to_string(entity) + " has no state " + std::to_string(state);
+}
 
 ObLocation Kitchen() {
     ObLocation kitchen(2, "Sei nella cucina.", "Una cucina ampia.", 1, 0, 3, 4, 5, 6);
@@ -83,23 +85,23 @@ TEST(Entities, StatesAreAddedWithoutBecomingCurrentAndChangeTheTexts) {
 
     EXPECT_EQ(ThrownMessage<std::invalid_argument>(
                   [&] { chicken.AddState(ObState(1, "altro", "altro")); }),
-              "Item already present in IntegerMap");
+              "state 1 already present");
     EXPECT_EQ(ThrownMessage<std::invalid_argument>(
                   [&] { chicken.AddState(ObState(613, "altro", "altro")); }),
-              "Item already present in IntegerMap");
+              "state 613 already present");
     chicken.SetState(613);
     EXPECT_EQ(chicken.GetShortText(), "un pollo arrosto");
 }
 
 TEST(Entities, AnUnknownStateIsRefusedAndChangesNothing) {
     ObObject book(202, "un libro", "", 1, false, KIND_THING);
-    EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { book.SetState(613); }), INVALID_STATE);
+    EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { book.SetState(613); }), NoState(202, 613));
     EXPECT_EQ(book.GetState(), 1);
     EXPECT_EQ(book.GetShortText(), "un libro");
 
     ObLocation kitchen = Kitchen();
     kitchen.SetVisited();
-    EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { kitchen.SetState(0); }), INVALID_STATE);
+    EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { kitchen.SetState(0); }), NoState(2, 0));
     EXPECT_EQ(kitchen.GetState(), 1);
     EXPECT_TRUE(kitchen.IsVisited());
 }
@@ -130,7 +132,7 @@ TEST(Entities, ACopyHasItsOwnStates) {
 
     copy.AddState(ObState(3, "Sei nella cucina fredda.", ""));
     copy.SetState(3);
-    EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { kitchen.SetState(3); }), INVALID_STATE);
+    EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { kitchen.SetState(3); }), NoState(2, 3));
     EXPECT_EQ(kitchen.GetShortText(), "Sei nella cucina calda.");
 }
 
@@ -252,13 +254,14 @@ TEST(EntityLines, AStateIdTheEntityLacksFailsTheReadingAndKeepsTheEntity) {
     kitchen.SetVisited();
     std::istringstream locationLine("615 1\n");
     EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { locationLine >> kitchen; }),
-              INVALID_STATE);
+              NoState(2, 615));
     EXPECT_EQ(kitchen.GetState(), 1);
     EXPECT_TRUE(kitchen.IsVisited());
 
     ObObject chicken = Chicken();
     std::istringstream objectLine("2 -2\n");
-    EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { objectLine >> chicken; }), INVALID_STATE);
+    EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { objectLine >> chicken; }),
+              NoState(201, 2));
     EXPECT_EQ(chicken.GetLocation(), 2);
 }
 

@@ -26,7 +26,10 @@ TEST(ObTerm, WordsAreCleanedUpperCasedAndSplitLikeATypedCommand) {
         {"all'altro", {"ALL", "ALTRO"}},
         {"\tPrendi,La\r\n", {"PRENDI", "LA"}},
         {"porta 2", {"PORTA", "2"}},
-        {"caff\xe8", {"CAFF"}},
+        // Accented vowels in UTF-8 fold as typed ones do; any other byte above 127 stays, for the
+        // checks of the world to refuse.
+        {"caff\xc3\xa8 CITT\xc3\x80", {"CAFFE", "CITTA"}},
+        {"caff\xe8", {"CAFF\xe8"}},
         {"pollo pollo", {"POLLO", "POLLO"}},
         {"", {}},
         {"?!", {}},
@@ -64,8 +67,6 @@ protected:
     WorldTables tables{*this};
 };
 
-const std::string ALREADY_PRESENT = "Item already present in IntegerMap";
-const std::string DOES_NOT_EXIST = "Item does not exist in IntegerMap";
 const std::string POSITIVE_ID = "Every entity in Ternorbis must have a positive ID";
 
 TEST_F(WorldTablesTest, TermsAreStoredByIdWithTheirNormalisedWords) {
@@ -77,10 +78,10 @@ TEST_F(WorldTablesTest, TermsAreStoredByIdWithTheirNormalisedWords) {
     EXPECT_EQ(terms.Get(202).GetWords(), Words{"POLLO"});
 
     EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { tables.AddTerm(41, "altro"); }),
-              ALREADY_PRESENT);
+              "term 41 already present");
     EXPECT_EQ(terms.Get(41).GetWords().front(), "PRENDI");
     EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { tables.AddWords(42, "altro"); }),
-              DOES_NOT_EXIST);
+              "no term 42");
     EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { tables.AddTerm(0, "zero"); }),
               POSITIVE_ID);
     EXPECT_EQ(terms.size(), 3u);
@@ -128,14 +129,14 @@ TEST_F(WorldTablesTest, LocationsAndTheirStates) {
 
     EXPECT_EQ(ThrownMessage<std::invalid_argument>(
                   [&] { tables.AddLocation(1, "", "", 0, 0, 0, 0, 0, 0); }),
-              ALREADY_PRESENT);
+              "location 1 already present");
     EXPECT_EQ(atrium.GetState(), 2);
     EXPECT_EQ(ThrownMessage<std::invalid_argument>(
                   [&] { tables.AddLocationState(1, 2, "altro", "altro"); }),
-              ALREADY_PRESENT);
+              "state 2 already present");
     EXPECT_EQ(ThrownMessage<std::invalid_argument>(
                   [&] { tables.AddLocationState(9, 2, "altro", "altro"); }),
-              DOES_NOT_EXIST);
+              "no location 9");
     EXPECT_EQ(ThrownMessage<std::invalid_argument>(
                   [&] { tables.AddLocation(-1, "", "", 0, 0, 0, 0, 0, 0); }),
               POSITIVE_ID);
@@ -164,13 +165,13 @@ TEST_F(WorldTablesTest, ObjectsAndTheirStates) {
 
     EXPECT_EQ(ThrownMessage<std::invalid_argument>(
                   [&] { tables.AddObjectState(201, 613, "altro", "altro"); }),
-              ALREADY_PRESENT);
+              "state 613 already present");
     EXPECT_EQ(ThrownMessage<std::invalid_argument>(
                   [&] { tables.AddObjectState(202, 2, "altro", "altro"); }),
-              DOES_NOT_EXIST);
+              "no object 202");
     EXPECT_EQ(ThrownMessage<std::invalid_argument>(
                   [&] { tables.AddObject(301, "", "", 1, false, KIND_PLAIN); }),
-              ALREADY_PRESENT);
+              "object 301 already present");
     EXPECT_EQ(dog.GetShortText(), "un cane");
     EXPECT_EQ(ThrownMessage<std::invalid_argument>(
                   [&] { tables.AddObject(0, "", "", 1, false, KIND_PLAIN); }),
@@ -189,11 +190,13 @@ TEST_F(WorldTablesTest, VariablesTextsAndTimers) {
     EXPECT_EQ(timer.Get(), -1);
     EXPECT_EQ(timer.Tick(), -1);
 
-    EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { tables.AddInt(1, 7); }), ALREADY_PRESENT);
+    EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { tables.AddInt(1, 7); }),
+              "int 1 already present");
     EXPECT_EQ(ints.Get(1), 0);
     EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { tables.AddString(1, "altro"); }),
-              ALREADY_PRESENT);
-    EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { tables.AddTimer(3); }), ALREADY_PRESENT);
+              "string 1 already present");
+    EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { tables.AddTimer(3); }),
+              "timer 3 already present");
     EXPECT_EQ(ThrownMessage<std::invalid_argument>([&] { tables.AddTimer(0); }), POSITIVE_ID);
 }
 

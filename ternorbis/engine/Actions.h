@@ -28,6 +28,13 @@ struct Command {
     ObObject* second;
 };
 
+// What one action or timer handler of a table refers to, for the checks of the world at start-up.
+struct ActionIds {
+    int location = ANYWHERE;  // a location or ANYWHERE
+    std::vector<int> terms;   // the pattern, a term or ANY_TERM at each place; none for a handler
+    int timer = 0;            // the timer a handler answers; 0 for an action
+};
+
 // An answer to one kind of command. Templates over the game class, so that a function action
 // can call a member function of the concrete game.
 template <typename Game>
@@ -73,6 +80,8 @@ public:
 
     // The term a matching command must begin with, or ANY_TERM.
     int Verb() const { return pattern.empty() ? ANY_TERM : pattern.front(); }
+    int Location() const { return location; }
+    const std::vector<int>& Pattern() const { return pattern; }
 
     // Answers the command; an action that needs nothing of it overrides Execute alone.
     virtual void Perform(Game* game, int where, const std::vector<int>& command) {
@@ -277,6 +286,18 @@ public:
         return true;
     }
 
+    // What each action refers to, in registration order, then each timer handler.
+    std::vector<ActionIds> Ids() const {
+        std::vector<ActionIds> ids;
+        for (const auto& action : actions) {
+            ids.push_back(ActionIds{action->Location(), action->Pattern(), 0});
+        }
+        for (const auto& entry : timerHandlers) {
+            ids.push_back(ActionIds{ANYWHERE, {}, entry.first});
+        }
+        return ids;
+    }
+
 private:
     struct TimerHandler {
         int timerId;
@@ -312,7 +333,7 @@ private:
     std::vector<std::unique_ptr<ObActionWithList<Game>>> actions;
     std::unordered_map<int, Candidates> byVerb;
     Candidates anyVerb;
-    IntegerMap<TimerHandler> timerHandlers;
+    IntegerMap<TimerHandler> timerHandlers{"handler of timer"};
 };
 
 }  // namespace ternorbis

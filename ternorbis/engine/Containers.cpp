@@ -1,5 +1,7 @@
 #include <ternorbis/engine/Containers.h>
 
+#include <stdexcept>
+
 #include <ternorbis/util/TextUtils.h>
 
 namespace ternorbis {
@@ -18,7 +20,8 @@ void ReadCount(std::istream& in, std::size_t expected) {
         Ludo::ParseInteger(line, position, count);
     }
     if (count < 0 || static_cast<unsigned long long>(count) != expected) {
-        throw -1;
+        throw std::invalid_argument("Saved state: a count of " + std::to_string(expected) +
+                                    " items expected, \"" + line + "\" read");
     }
 }
 

@@ -18,8 +18,8 @@
 namespace ternorbis {
 
 // The keyed containers of the world model. A key is added once and never removed; adding a
-// present key or getting an absent one throws std::invalid_argument and changes nothing.
-// Iteration, where offered, is in ascending key order.
+// present key or getting an absent one throws std::invalid_argument, naming the key, and
+// changes nothing. Iteration, where offered, is in ascending key order.
 
 // Held as a vector sorted by key: the world is built once and then read every turn, and a
 // contiguous table is quicker to search and to walk than a tree. Adding moves the items, so a
@@ -31,11 +31,15 @@ public:
     using iterator = typename Items::iterator;
     using const_iterator = typename Items::const_iterator;
 
+    // `name` says what an item is, in the messages of what is thrown: "no object 42". It must
+    // outlive the map; a literal does.
+    explicit IntegerMap(const char* name = "item") : itemName(name) {}
+
     // Stores a copy of `item`. Throws if `id` is present.
     void Add(int id, const T& item) {
         const auto place = LowerBound(id);
         if (place != items.end() && place->first == id) {
-            throw std::invalid_argument("Item already present in IntegerMap");
+            throw std::invalid_argument(Named(id) + " already present");
         }
         items.emplace(place, id, item);
     }
@@ -44,7 +48,7 @@ public:
     T& Get(int id) {
         T* const found = Find(id);
         if (found == nullptr) {
-            throw std::invalid_argument("Item does not exist in IntegerMap");
+            throw std::invalid_argument("no " + Named(id));
         }
         return *found;
     }
@@ -66,6 +70,8 @@ public:
     const_iterator end() const { return items.end(); }
 
 private:
+    std::string Named(int id) const { return itemName + (' ' + std::to_string(id)); }
+
     iterator LowerBound(int id) {
         return std::lower_bound(
             items.begin(), items.end(), id,
@@ -73,6 +79,7 @@ private:
     }
 
     Items items;
+    const char* itemName;
 };
 
 template <typename T>
@@ -81,7 +88,7 @@ public:
     // Stores a copy of `item`. Throws if `key` is present.
     void Add(const std::string& key, const T& item) {
         if (!items.emplace(key, item).second) {
-            throw std::invalid_argument("Item already present in StringMap");
+            throw std::invalid_argument("Item already present in StringMap: " + key);
         }
     }
 
@@ -89,7 +96,7 @@ public:
     T& Get(const std::string& key) {
         const auto found = items.find(key);
         if (found == items.end()) {
-            throw std::invalid_argument("Item does not exist in StringMap");
+            throw std::invalid_argument("Item does not exist in StringMap: " + key);
         }
         return found->second;
     }
@@ -147,8 +154,8 @@ namespace containers_detail {
 // Writes the count line of a map.
 void WriteCount(std::ostream& out, std::size_t count);
 
-// Reads the count line and checks it against the items already held; throws the int -1 when
-// it cannot be read or differs, before any item is touched.
+// Reads the count line and checks it against the items already held; throws
+// std::invalid_argument when it cannot be read or differs, before any item is touched.
 void ReadCount(std::istream& in, std::size_t expected);
 
 }  // namespace containers_detail
@@ -174,7 +181,7 @@ std::ostream& operator<<(std::ostream& out, const IntegerMap<T>& map) {
 }
 
 // Reads back in place what operator<< wrote for a map with the same keys. Items are never
-// added or removed. Throws the int -1 on a count that differs; whatever an item's reader
+// added or removed. Throws std::invalid_argument on a count that differs; whatever an item's reader
 // throws ends the reading, leaving the items read before it changed.
 template <typename T>
 std::istream& operator>>(std::istream& in, IntegerMap<T>& map) {

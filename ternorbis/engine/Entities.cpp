@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <stdexcept>
+#include <string>
 
 #include <ternorbis/util/TextUtils.h>
 
@@ -39,7 +40,8 @@ ObEntityWithState::ObEntityWithState(int id, const std::string& shortText,
 
 void ObEntityWithState::SetState(int stateId) {
     if (!states.Contains(stateId)) {
-        throw std::invalid_argument("Invalid State ID in SetState");
+        throw std::invalid_argument("SetState: entity " + std::to_string(GetID()) +
+                                    " has no state " + std::to_string(stateId));
     }
     currentState = stateId;
     FindCurrent();

@@ -69,7 +69,7 @@ private:
     // take no search.
     void FindCurrent();
 
-    IntegerMap<ObState> states;
+    IntegerMap<ObState> states{"state"};
     int currentState;
     std::size_t current = 0;
 };

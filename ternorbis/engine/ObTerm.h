@@ -7,8 +7,9 @@
 
 namespace ternorbis {
 
-// Turns a text into the words the vocabulary compares: punctuation becomes blanks, ASCII
-// letters are upper-cased, and the text is split at runs of white space.
+// Turns a text into the words the vocabulary compares: accented vowels become the vowel and an
+// apostrophe, as in typed text, punctuation becomes blanks, ASCII letters are upper-cased, and
+// the text is split at runs of white space. Other bytes above 127 are kept as they are.
 std::list<std::string> NormaliseWords(const std::string& text);
 
 // A vocabulary term: an id and its synonyms, normalised. A term whose id equals an object's

@@ -32,18 +32,20 @@ OrbisGame::~OrbisGame() = default;
 
 void OrbisGame::Run() {
     try {
-        for (int i = 0; i < 25; ++i) {
-            io->NewLine();
-        }
-        io->Print("# Ternorbis Beta - Interactive Fiction System\n\n\n");
-        ShowTitle();
         // The world is built once; a later run starts from it as built, and every game starts
-        // from the menu, which forgets the moves and commands of the one before.
+        // from the menu, which forgets the moves and commands of the one before. It is built
+        // before anything is printed, so that a world that does not hold together stops the
+        // program with its errors alone.
         if (initialState.empty()) {
             SetUpWorld();
         } else {
             RestoreInitialState();
         }
+        for (int i = 0; i < 25; ++i) {
+            io->NewLine();
+        }
+        io->Print("# Ternorbis Beta - Interactive Fiction System\n\n\n");
+        ShowTitle();
         PlayGames(OfferKeptGame());
         io->WaitForEnter();
     } catch (const InputEnded& ended) {
@@ -157,14 +159,9 @@ void OrbisGame::TickTimers() {
 void OrbisGame::SetUpWorld() {
     WorldTables tables(*world);
     BuildWorld(tables);
+    CheckWorld();
     for (const auto& [object, state] : world->startingStates) {
-        ObObject& starting = world->objects.Get(object);
-        if (!starting.HasState(state)) {
-            throw std::invalid_argument("AddObject: object " + std::to_string(object) +
-                                        " starts in state " + std::to_string(state) +
-                                        ", which it does not have");
-        }
-        starting.SetState(state);
+        world->objects.Get(object).SetState(state);
     }
     // Locations added while the world was built may have moved the one looked up meanwhile.
     here = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <istream>
 #include <list>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <ternorbis/engine/Actions.h>
 #include <ternorbis/engine/Containers.h>
 #include <ternorbis/engine/Entities.h>
+#include <ternorbis/engine/WorldError.h>
 #include <ternorbis/engine/WorldTables.h>
 
 namespace ternorbis {
@@ -28,9 +30,10 @@ enum class PlayState { NotPlaying, Playing, Quitting, Restarting, Won, Dead };
 // its story through the other hooks, whose defaults do nothing or the engine's standard thing.
 //
 // All game state lives in the entity tables, so saving, loading, restarting and taking moves
-// back need no code in a game. Errors in a game's definition (duplicate or missing ids, shared
-// words) throw std::invalid_argument; everything a player can do is answered in Italian and never
-// throws.
+// back need no code in a game. Errors in a game's definition throw std::invalid_argument: a
+// duplicate or missing id while the world is built at once, and whatever else is wrong with the
+// world all together, as a WorldError, once it is built. Everything a player can do is answered
+// in Italian and never throws.
 class OrbisGame {
 public:
     // Uses `io` for all input and output or, if null, the console on standard input and output
@@ -46,7 +49,8 @@ public:
     // before Run; without it nothing is kept.
     void KeepUnfinishedGameIn(const std::string& file) { keptGameFile = file; }
 
-    // The whole run: banner, world building, menu, games, and the final continue prompt.
+    // The whole run: world building, banner, menu, games, and the final continue prompt.
+    // Throws WorldError, having printed nothing, when the world does not hold together.
     // Returns early, without further prompts, when the input ends; throws InputFailed, after
     // that, when it ended because it could not be read. Throws OutputLost, at once, when the
     // output can no longer be written. Run may be called again: the world is built only once,
@@ -82,8 +86,9 @@ public:
 
     // The changeable world in the saved-game text format.
     void WriteState(std::ostream& out) const;
-    // Applies a state written by WriteState straight to the live world. Throws on a text
-    // that does not fit the world, leaving it partly read; LoadGame guards against that.
+    // Applies a state written by WriteState straight to the live world. Throws
+    // std::invalid_argument on a text that does not fit the world, leaving it partly read;
+    // LoadGame guards against that.
     void ReadState(std::istream& in);
 
 protected:
@@ -117,6 +122,15 @@ protected:
     // ExecuteCommand and OnTimer try them before the standard ones, so a game that registers
     // here overrides neither. Handlers may be lambdas (see ObActionTable::AddAction).
     ObActionTable<OrbisGame>& Actions() { return ownActions; }
+
+    // Has the checks of the built world also look at `table`, an action table the game runs
+    // itself: every location, term and timer its actions and handlers name must exist. `name`
+    // names the table in the messages. Call in BuildWorld; the table must outlive the call of
+    // Run that builds the world.
+    template <typename Game>
+    void CheckActionsAtStartUp(const ObActionTable<Game>& table, const std::string& name) {
+        checkedTables.push_back(CheckedTable{name, [&table] { return table.Ids(); }});
+    }
 
     // Standard verbs; they read the command from commandTerms.
     // Answers a command whose second term is scenery, examining it or not; false for any other.
@@ -160,9 +174,11 @@ private:
     enum class Parsed { Command, Refused, Nothing, Undo, Repeat, Correct, All };
 
     void SetUpWorld();
+    // Throws WorldError if the world just built does not hold together.
+    void CheckWorld() const;
     // Makes the lexicon of the terms, the ignorable words, the scenery and the words the engine
-    // understands for every game that does not use them itself. Throws std::invalid_argument
-    // when a word belongs to two terms.
+    // understands for every game that does not use them itself. The world must have passed its
+    // checks: no word belongs to two terms.
     void BuildLexicon();
     void StoreInitialState();
     void RestoreInitialState();
@@ -292,6 +308,12 @@ private:
     std::unique_ptr<UndoHistory> undoHistory;
     ObActionTable<OrbisGame> ownActions;
     ObActionTable<OrbisGame> standardActions;
+    // The game's own action tables, for the checks of the world.
+    struct CheckedTable {
+        std::string name;
+        std::function<std::vector<ActionIds>()> ids;
+    };
+    std::vector<CheckedTable> checkedTables;
 };
 
 }  // namespace ternorbis

@@ -194,10 +194,8 @@ void OrbisGame::BuildLexicon() {
     lexicon->Reserve(words);
     for (const auto& entry : world->terms) {
         for (const std::string& word : entry.second.GetWords()) {
+            // The checks of the world have made sure that no word belongs to two terms.
             WordInfo& info = lexicon->Entry(word);
-            if (info.term != 0) {
-                throw std::invalid_argument("Item already present in StringMap");
-            }
             info.term = entry.first;
             // No object is added once the world is built, so the pointer lasts.
             info.object = world->objects.Find(entry.first);

@@ -14,13 +14,13 @@ namespace ternorbis {
 // The tables of a game's world: filled through WorldTables while the world is built, owned by
 // the game, and changed by play only in the fields a saved game holds.
 struct World {
-    IntegerMap<ObTerm> terms;
+    IntegerMap<ObTerm> terms{"term"};
     StringSet ignorableWords;
-    IntegerMap<ObLocation> locations;
-    IntegerMap<ObObject> objects;
-    IntegerMap<int> ints;
-    IntegerMap<std::string> strings;
-    IntegerMap<ObTimer> timers;
+    IntegerMap<ObLocation> locations{"location"};
+    IntegerMap<ObObject> objects{"object"};
+    IntegerMap<int> ints{"int"};
+    IntegerMap<std::string> strings{"string"};
+    IntegerMap<ObTimer> timers{"timer"};
     std::vector<ObScenery> scenery;
     // Objects that start in a state other than their first, as (object, state): applied once
     // the world is built, when every state exists.

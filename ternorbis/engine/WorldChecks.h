@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <ternorbis/engine/Actions.h>
+
+namespace ternorbis {
+
+struct World;
+
+// The errors of a world just built, one line each: exits and object places that lead nowhere,
+// objects without their term, words of two terms or that no typed word can match. With
+// `standardTerms`, the terms of the standard vocabulary are called by their names.
+std::vector<std::string> FindWorldErrors(const World& world, bool standardTerms);
+
+// Appends to `errors` a line for every id of `table`, the action table called `name`, that
+// `world` lacks.
+void FindActionErrors(const World& world, const std::string& name,
+                      const std::vector<ActionIds>& table, std::vector<std::string>& errors);
+
+}  // namespace ternorbis
