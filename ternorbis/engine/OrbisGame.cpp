@@ -11,12 +11,6 @@
 
 namespace ternorbis {
 
-namespace {
-
-const std::string WHAT_TO_DO = "\nCosa devo fare?\n";
-
-}  // namespace
-
 OrbisGame::OrbisGame(std::unique_ptr<IOManager> io)
     : world(std::make_unique<World>()),
       lexicon(std::make_unique<Lexicon>()),
@@ -83,7 +77,7 @@ void OrbisGame::PlayGames(bool resumed) {
                 RestoreInitialState();
                 break;
             case PlayState::Quitting:
-                io->Print("Ciao!\n");
+                io->Print(Message(messages::GOODBYE));
                 return;
             case PlayState::Won:
                 OnVictory();
@@ -120,7 +114,7 @@ void OrbisGame::PlayTurn() {
     io->NewLine();
     ListObjectsHere();
     AfterDescription();
-    io->Print(WHAT_TO_DO);
+    io->Print(Message(messages::WHAT_TO_DO));
     if (FindNextCommand()) {
         io->EchoCommand(NextCommandText());
     } else {
@@ -157,6 +151,9 @@ void OrbisGame::TickTimers() {
 void OrbisGame::SetUpWorld() {
     WorldTables tables(*world);
     BuildWorld(tables);
+    if (standardVocabulary) {
+        AddStandardActions();
+    }
     // Locations added while the world was built may have moved the one looked up meanwhile.
     here = nullptr;
     BuildLexicon();
@@ -182,6 +179,14 @@ ObTimer& OrbisGame::GetTimer(int id) {
 
 int& OrbisGame::GetInt(int id) {
     return world->ints.Get(id);
+}
+
+const std::string& OrbisGame::Message(messages::Id id) const {
+    return world->messages.Text(id);
+}
+
+std::string OrbisGame::Message(messages::Id id, std::string_view part) const {
+    return world->messages.Format(id, part);
 }
 
 std::size_t OrbisGame::MovesToTakeBack() const {
@@ -233,7 +238,7 @@ void OrbisGame::GoDown() {
 
 void OrbisGame::ExecuteCommand(int location, const std::vector<int>& terms) {
     if (!standardActions.RunCommand(this, location, terms)) {
-        io->Print("Non ho capito.\n");
+        io->Print(Message(messages::NOT_UNDERSTOOD));
         commandAnswered = false;
     }
 }

@@ -13,6 +13,7 @@
 #include <ternorbis/engine/Actions.h>
 #include <ternorbis/engine/Containers.h>
 #include <ternorbis/engine/Entities.h>
+#include <ternorbis/engine/Messages.h>
 #include <ternorbis/engine/WorldTables.h>
 
 namespace ternorbis {
@@ -153,6 +154,9 @@ private:
     enum class Parsed { Command, Refused, Nothing, Undo, Repeat, Correct, All };
 
     void SetUpWorld();
+    // Registers the standard actions, once the world is built, so that they reply with the
+    // messages as the game has them.
+    void AddStandardActions();
     // Makes the lexicon of the terms, the ignorable words, the scenery and the words the engine
     // understands for every game that does not use them itself. Throws std::invalid_argument
     // when a word belongs to two terms.
@@ -217,6 +221,9 @@ private:
     void ListSavedGames();
     // Reads a file name with blanks around it removed; false, after saying so, when it is blank.
     bool AskFileNameOrCancel(std::string& name, bool forLoading);
+    // The message `id` as the game has it, and the same with `part` for its placeholder.
+    const std::string& Message(messages::Id id) const;
+    std::string Message(messages::Id id, std::string_view part) const;
 
     // Taking moves back. The undo command is the engine's own word, not a term, and exists
     // only in a game whose vocabulary does not use that word for something else.

@@ -5,6 +5,7 @@
 
 #include <ternorbis/engine/Containers.h>
 #include <ternorbis/engine/Entities.h>
+#include <ternorbis/engine/MessageTable.h>
 #include <ternorbis/engine/ObScenery.h>
 #include <ternorbis/engine/ObTerm.h>
 
@@ -21,6 +22,7 @@ struct World {
     IntegerMap<std::string> strings;
     IntegerMap<ObTimer> timers;
     std::vector<ObScenery> scenery;
+    MessageTable messages;
 };
 
 }  // namespace ternorbis
