@@ -19,7 +19,8 @@ public:
     void Replace(messages::Id id, std::string text);
 
     const std::string& Text(messages::Id id) const { return texts[id]; }
-    // The text with `part` in the place of its placeholder.
+    // The text with `part` in the place of its placeholder; a text without one as it is, so
+    // that a caller choosing among several messages need not know which are templates.
     std::string Format(messages::Id id, std::string_view part) const;
 
 private:
