@@ -125,7 +125,7 @@ protected:
 TEST(EngineRegisteredHandlers, AStartingStateTheObjectLacksIsNamed) {
     EXPECT_EQ(
         ThrownMessage<std::invalid_argument>([] { PlayTranscript<MissingStartingState>("> 1\n"); }),
-        "AddObject: object 101 starts in state 3, which it does not have");
+        "The world has 1 error:\nobject 101: starts in state 3, which it does not have");
     const std::string negative = ThrownMessage<std::invalid_argument>([] {
         World tables;
         WorldTables(tables).SetWaitSeconds(-1);

@@ -11,12 +11,6 @@
 
 namespace ternorbis {
 
-namespace {
-
-const std::string WHAT_TO_DO = "\nCosa devo fare?\n";
-
-}  // namespace
-
 OrbisGame::OrbisGame(std::unique_ptr<IOManager> io)
     : world(std::make_unique<World>()),
       lexicon(std::make_unique<Lexicon>()),
@@ -85,7 +79,7 @@ void OrbisGame::PlayGames(bool resumed) {
                 RestoreInitialState();
                 break;
             case PlayState::Quitting:
-                io->Print("Ciao!\n");
+                io->Print(Message(messages::GOODBYE));
                 return;
             case PlayState::Won:
                 OnVictory();
@@ -122,7 +116,7 @@ void OrbisGame::PlayTurn() {
     io->NewLine();
     ListObjectsHere();
     AfterDescription();
-    io->Print(WHAT_TO_DO);
+    io->Print(Message(messages::WHAT_TO_DO));
     if (FindNextCommand()) {
         io->EchoCommand(NextCommandText());
     } else {
@@ -159,6 +153,9 @@ void OrbisGame::TickTimers() {
 void OrbisGame::SetUpWorld() {
     WorldTables tables(*world);
     BuildWorld(tables);
+    if (standardVocabulary) {
+        AddStandardActions();
+    }
     CheckWorld();
     for (const auto& [object, state] : world->startingStates) {
         world->objects.Get(object).SetState(state);
@@ -192,6 +189,14 @@ ObObject* OrbisGame::FindObject(int id) {
 
 int& OrbisGame::GetInt(int id) {
     return world->ints.Get(id);
+}
+
+const std::string& OrbisGame::Message(messages::Id id) const {
+    return world->messages.Text(id);
+}
+
+std::string OrbisGame::Message(messages::Id id, std::string_view part) const {
+    return world->messages.Format(id, part);
 }
 
 std::size_t OrbisGame::MovesToTakeBack() const {
@@ -247,7 +252,7 @@ void OrbisGame::ExecuteCommand(int location, const std::vector<int>& terms) {
         return;
     }
     if (!standardActions.RunCommand(this, location, terms)) {
-        io->Print("Non ho capito.\n");
+        io->Print(Message(messages::NOT_UNDERSTOOD));
         commandAnswered = false;
     }
 }

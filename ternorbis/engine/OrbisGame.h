@@ -14,6 +14,7 @@
 #include <ternorbis/engine/Actions.h>
 #include <ternorbis/engine/Containers.h>
 #include <ternorbis/engine/Entities.h>
+#include <ternorbis/engine/Messages.h>
 #include <ternorbis/engine/WorldError.h>
 #include <ternorbis/engine/WorldTables.h>
 
@@ -174,6 +175,9 @@ private:
     enum class Parsed { Command, Refused, Nothing, Undo, Repeat, Correct, All };
 
     void SetUpWorld();
+    // Registers the standard actions, once the world is built, so that they reply with the
+    // messages as the game has them.
+    void AddStandardActions();
     // Throws WorldError if the world just built does not hold together.
     void CheckWorld() const;
     // Makes the lexicon of the terms, the ignorable words, the scenery and the words the engine
@@ -240,6 +244,9 @@ private:
     void ListSavedGames();
     // Reads a file name with blanks around it removed; false, after saying so, when it is blank.
     bool AskFileNameOrCancel(std::string& name, bool forLoading);
+    // The message `id` as the game has it, and the same with `part` for its placeholder.
+    const std::string& Message(messages::Id id) const;
+    std::string Message(messages::Id id, std::string_view part) const;
 
     // Taking moves back. The undo command is the engine's own word, not a term, and exists
     // only in a game whose vocabulary does not use that word for something else.

@@ -286,14 +286,14 @@ OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& positi
         position = scanner.Position();
         return parsed;
     };
-    const auto unknown = [&](const Word& word, const char* reply, const char* after) {
-        io->Print(reply + UpperWord(word.text, word.length) + after);
+    const auto unknown = [&](const Word& word, messages::Id reply) {
+        io->Print(Message(reply, UpperWord(word.text, word.length)));
         unknownBegin = scanner.Offset(word.text);
         unknownEnd = unknownBegin + word.length;
         return finish(Parsed::Refused);
     };
     const auto notHere = [&](const std::string& word) {
-        io->Print(word + "? Qui non ne vedo.\n");
+        io->Print(Message(messages::NOT_HERE, word));
         return finish(Parsed::Refused);
     };
 
@@ -301,7 +301,7 @@ OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& positi
     if (!scanner.Next(word)) {
         // A question mark alone is a player who does not know what to type.
         const bool asking = text.find('?', position) < scanner.Position();
-        io->Print(asking ? "Scrivi ISTRUZIONI per sapere come si gioca.\n" : "Eh?!?\n");
+        io->Print(Message(asking ? messages::QUESTION_MARK : messages::EMPTY_COMMAND));
         return finish(Parsed::Nothing);
     }
     const WordInfo* info = lexicon->Find(word.text, word.length, word.hash);
@@ -326,7 +326,7 @@ OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& positi
     } else if (const int verb = PronounVerb(word.text, word.length)) {
         commandTerms.push_back(verb);
         if (referent == 0) {
-            io->Print("Di che cosa parli? Dimmi il suo nome.\n");
+            io->Print(Message(messages::PRONOUN_WITHOUT_OBJECT));
             return finish(Parsed::Refused);
         }
         const ObObject& object = world->objects.Get(referent);
@@ -335,7 +335,7 @@ OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& positi
         }
         commandTerms.push_back(referent);
     } else {
-        return unknown(word, "Non conosco il verbo '", "'.\n");
+        return unknown(word, messages::UNKNOWN_VERB);
     }
 
     const int verb = commandTerms.front();
@@ -346,7 +346,7 @@ OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& positi
     while (scanner.Next(word)) {
         info = lexicon->Find(word.text, word.length, word.hash);
         if (info == nullptr) {
-            return unknown(word, "Non conosco la parola '", "'.\n");
+            return unknown(word, messages::UNKNOWN_WORD);
         }
         // Tested first, so a word that is both ignorable and a term is skipped after the verb.
         if ((info->roles & WordInfo::IGNORABLE) != 0) {
@@ -388,7 +388,7 @@ OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& positi
         } else if (info->scenery >= 0) {
             return notHere(UpperWord(word.text, word.length));
         } else {
-            return unknown(word, "Non conosco la parola '", "'.\n");
+            return unknown(word, messages::UNKNOWN_WORD);
         }
     }
 
@@ -396,7 +396,7 @@ OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& positi
         if (commandTerms.size() == 2 && (verb == terms::TAKE || verb == terms::DROP)) {
             return finish(Parsed::All);
         }
-        io->Print("TUTTO va bene solo con PRENDI e LASCIA.\n");
+        io->Print(Message(messages::ALL_ONLY_TAKE_DROP));
         return finish(Parsed::Refused);
     }
     // VAI A NORD goes as N does.
@@ -448,13 +448,13 @@ bool OrbisGame::StillInView() {
         const int* const term = &commandTerms[i];
         const ObObject* const object = world->objects.Find(*term);
         if (object != nullptr && !InView(*object)) {
-            io->Print(world->terms.Get(*term).GetWords().front() + "? Qui non ne vedo.\n");
+            io->Print(Message(messages::NOT_HERE, world->terms.Get(*term).GetWords().front()));
             return false;
         }
         if (IsSceneryTerm(*term)) {
             const ObScenery& place = world->scenery[static_cast<std::size_t>(SCENERY_TERM - *term)];
             if (place.location != currentLocation) {
-                io->Print(place.words.front() + "? Qui non ne vedo.\n");
+                io->Print(Message(messages::NOT_HERE, place.words.front()));
                 return false;
             }
         }

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -34,65 +35,64 @@ int ReadLocationLine(std::istream& in) {
     return value;
 }
 
-// Why `name` may not name a saved game, or null when it may. Checked before the file system
-// sees the name: a NUL would cut it short there and other control characters are no part of a
-// name.
-const char* NameProblem(const std::string& name) {
+// Why `name` may not name a saved game, if it may not. Checked before the file system sees the
+// name: a NUL would cut it short there and other control characters are no part of a name.
+std::optional<messages::Id> NameProblem(const std::string& name) {
     for (const char c : name) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 32 || byte == 127) {
-            return "il nome non puo' contenere caratteri di controllo";
+            return messages::NAME_HAS_CONTROL_CHARACTERS;
         }
     }
     if (name.size() > Ludo::MAX_PATH_LENGTH) {
-        return "il nome e' troppo lungo";
+        return messages::NAME_TOO_LONG;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 // Why a save failed, from the errno it left, in the player's words.
-std::string SaveProblem(int error) {
+messages::Id SaveProblem(int error) {
     switch (error) {
         case ENOENT:
         case ENOTDIR:
-            return "la cartella non esiste";
+            return messages::FOLDER_MISSING;
         case EACCES:
         case EPERM:
-            return "non hai il permesso di scrivere li'";
+            return messages::NO_PERMISSION_TO_WRITE;
         case EROFS:
-            return "il disco e' di sola lettura";
+            return messages::DISK_READ_ONLY;
         case ENOSPC:
         case EDQUOT:
         case EFBIG:
-            return "il disco e' pieno";
+            return messages::DISK_FULL;
         case EISDIR:
-            return "c'e' gia' una cartella con quel nome";
+            return messages::FOLDER_IN_THE_WAY;
         case EINVAL:
-            return "c'e' gia' un file speciale con quel nome";
+            return messages::SPECIAL_FILE_IN_THE_WAY;
         case ENAMETOOLONG:
-            return "il nome e' troppo lungo";
+            return messages::NAME_TOO_LONG;
         case ELOOP:
-            return "troppi collegamenti simbolici";
+            return messages::TOO_MANY_LINKS;
         default:
-            return "errore di scrittura sul disco";
+            return messages::WRITE_ERROR;
     }
 }
 
-// Why `name` cannot be opened as a saved game, or empty when it is a regular file.
-std::string OpenProblem(const std::string& name) {
+// Why `name` cannot be opened as a saved game, if it cannot: a reason that may name the file.
+std::optional<messages::Id> OpenProblem(const std::string& name) {
     struct stat status {};
     if (::stat(name.c_str(), &status) != 0) {
-        return errno == ENOENT || errno == ENOTDIR ? "il file \"" + name + "\" non esiste"
-               : errno == EACCES                   ? "non hai il permesso di leggere il file"
-                                                   : "il file non si puo' leggere";
+        return errno == ENOENT || errno == ENOTDIR ? messages::FILE_MISSING
+               : errno == EACCES                   ? messages::NO_PERMISSION_TO_READ
+                                                   : messages::FILE_UNREADABLE;
     }
     if (S_ISDIR(status.st_mode)) {
-        return "\"" + name + "\" e' una cartella";
+        return messages::FILE_IS_FOLDER;
     }
     if (!S_ISREG(status.st_mode)) {
-        return "\"" + name + "\" non e' un file normale";
+        return messages::FILE_NOT_REGULAR;
     }
-    return std::string();
+    return std::nullopt;
 }
 
 // The saved games shown at the load question: the newest that load, out of a bounded number
@@ -100,13 +100,6 @@ std::string OpenProblem(const std::string& name) {
 constexpr std::size_t SAVES_SHOWN = 10;
 constexpr std::size_t FILES_LOOKED_AT = 2000;
 constexpr std::size_t FILES_READ = 40;
-
-const char* const PLANTED_LINK =
-    "il nome e' un collegamento simbolico di un altro utente, in una cartella condivisa";
-const char* const CANNOT_SAVE = "Errore, impossibile salvare la partita: ";
-const char* const CANNOT_LOAD = "Impossibile caricare la partita: ";
-const char* const NOT_A_SAVED_GAME =
-    "il file non e' una partita di questo gioco, oppure e' danneggiato";
 
 // Appends the contents of the open file `file` to `text`, stopping once it holds more than
 // `limit` characters. Returns false on a read error.
@@ -184,7 +177,7 @@ bool OrbisGame::AskFileNameOrCancel(std::string& name, bool forLoading) {
         name = Ludo::Trim(name);
     }
     if (name.empty()) {
-        io->Print(forLoading ? "Caricamento annullato.\n" : "Salvataggio annullato.\n");
+        io->Print(Message(forLoading ? messages::LOAD_CANCELLED : messages::SAVE_CANCELLED));
         return false;
     }
     return true;
@@ -196,25 +189,25 @@ void OrbisGame::SaveGame() {
     if (!AskFileNameOrCancel(name, false)) {
         return;
     }
-    if (const char* const problem = NameProblem(name)) {
-        io->Print(CANNOT_SAVE + std::string(problem) + ".\n");
+    if (const auto problem = NameProblem(name)) {
+        io->Print(Message(messages::CANNOT_SAVE, Message(*problem)));
         return;
     }
     if (!Ludo::LinksMayBeFollowed(name)) {
-        io->Print(CANNOT_SAVE + std::string(PLANTED_LINK) + ".\n");
+        io->Print(Message(messages::CANNOT_SAVE, Message(messages::PLANTED_LINK)));
         return;
     }
     std::error_code ignored;
     if (std::filesystem::is_regular_file(name, ignored) &&
-        !io->AskYesNo("Il file \"" + name + "\" esiste gia'. Vuoi sostituirlo? (S/N) ")) {
-        io->Print("La partita non e' stata salvata.\n");
+        !io->AskYesNo(Message(messages::REPLACE_FILE_QUESTION, name))) {
+        io->Print(Message(messages::NOT_SAVED));
         return;
     }
     if (!Ludo::ReplaceFile(name, StateText())) {
-        io->Print(CANNOT_SAVE + SaveProblem(errno) + ".\n");
+        io->Print(Message(messages::CANNOT_SAVE, Message(SaveProblem(errno))));
         return;
     }
-    io->Print("Partita salvata nel file \"" + name + "\".\n");
+    io->Print(Message(messages::SAVED, name));
 }
 
 bool OrbisGame::TakeState(const std::string& text, const std::string& kept) {
@@ -267,7 +260,7 @@ void OrbisGame::ListSavedGames() {
         }
     }
     if (found > 0) {
-        io->Print("Partite salvate qui: " + shown + ".\n");
+        io->Print(Message(messages::SAVED_GAMES_HERE, shown));
     }
 }
 
@@ -277,27 +270,25 @@ bool OrbisGame::LoadGame() {
     if (!AskFileNameOrCancel(name, true)) {
         return false;
     }
-    if (const char* const problem = NameProblem(name)) {
-        io->Print(CANNOT_LOAD + std::string(problem) + ".\n");
+    if (const auto problem = NameProblem(name)) {
+        io->Print(Message(messages::CANNOT_LOAD, Message(*problem)));
         return false;
     }
     if (!Ludo::LinksMayBeFollowed(name)) {
-        io->Print(CANNOT_LOAD + std::string(PLANTED_LINK) + ".\n");
+        io->Print(Message(messages::CANNOT_LOAD, Message(messages::PLANTED_LINK)));
         return false;
     }
     // Only a regular file is looked at: a directory may open only to fail at the first read,
     // a device such as /dev/zero reads on without end, and a named pipe blocks the open itself.
-    const std::string problem = OpenProblem(name);
-    if (!problem.empty()) {
-        io->Print(CANNOT_LOAD + problem + ".\n");
+    if (const auto problem = OpenProblem(name)) {
+        io->Print(Message(messages::CANNOT_LOAD, Message(*problem, name)));
         return false;
     }
     const int file = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) {
-        io->Print(CANNOT_LOAD +
-                  std::string(errno == EACCES ? "non hai il permesso di leggere il file"
-                                              : "il file non si puo' leggere") +
-                  ".\n");
+        io->Print(
+            Message(messages::CANNOT_LOAD, Message(errno == EACCES ? messages::NO_PERMISSION_TO_READ
+                                                                   : messages::FILE_UNREADABLE)));
         return false;
     }
     // Reading writes straight into the live world, so keep what it was to undo a bad file.
@@ -307,15 +298,15 @@ bool OrbisGame::LoadGame() {
     const bool readWhole = ReadUpTo(file, limit, text);
     ::close(file);
     if (!readWhole) {
-        io->Print(CANNOT_LOAD + std::string("errore di lettura del file.\n"));
+        io->Print(Message(messages::CANNOT_LOAD, Message(messages::READ_ERROR)));
         return false;
     }
     if (!TakeState(text, kept)) {
-        io->Print(CANNOT_LOAD + std::string(NOT_A_SAVED_GAME) + ".\n");
+        io->Print(Message(messages::CANNOT_LOAD, Message(messages::NOT_A_SAVED_GAME)));
         return false;
     }
     undoHistory->Clear();
-    io->Print("Partita caricata dal file \"" + name + "\".\n");
+    io->Print(Message(messages::LOADED, name));
     return true;
 }
 
@@ -334,7 +325,7 @@ bool OrbisGame::OfferKeptGame() {
     if (!ReadFileUpTo(keptGameFile, LoadLimit(kept), text) || !TakeState(text, kept)) {
         return false;
     }
-    if (!io->AskYesNo("C'e' una partita lasciata a meta'. Vuoi riprenderla? (S/N) ")) {
+    if (!io->AskYesNo(Message(messages::KEPT_GAME_QUESTION))) {
         ReturnToState(kept);
         io->NewLine();
         return false;
@@ -361,9 +352,8 @@ void OrbisGame::KeepUnfinishedGame() {
         }
     }
     kept = kept && Ludo::ReplaceFile(keptGameFile, StateText());
-    const std::string said =
-        kept ? "\nPartita conservata: la riprenderai al prossimo avvio.\n"
-             : "\nImpossibile conservare la partita: " + SaveProblem(errno) + ".\n";
+    const std::string said = kept ? Message(messages::GAME_KEPT)
+                                  : Message(messages::CANNOT_KEEP, Message(SaveProblem(errno)));
     // The terminal may be gone already, with the connection that was lost.
     try {
         io->Print(said);

@@ -11,9 +11,9 @@ bool OrbisGame::AnswerScenery(bool examining) {
     }
     const std::string& reply = world->scenery[static_cast<std::size_t>(SCENERY_TERM - term)].reply;
     if (!examining) {
-        io->Print("Lascia perdere, non e' importante.\n");
+        io->Print(Message(messages::SCENERY_USED));
     } else if (reply.empty()) {
-        io->Print("Non e' importante.\n");
+        io->Print(Message(messages::SCENERY_EXAMINED));
     } else {
         io->Print(reply);
         io->NewLine();
@@ -23,7 +23,7 @@ bool OrbisGame::AnswerScenery(bool examining) {
 
 void OrbisGame::Move(int target) {
     if (target == 0) {
-        io->Print("Di qui non puoi andare.\n");
+        io->Print(Message(messages::NO_EXIT));
         return;
     }
     MoveTo(target);
@@ -39,7 +39,7 @@ void OrbisGame::ListObjectsHere() {
         if (object.GetLocation() == currentLocation) {
             if (line->state != object.GetState()) {
                 line->state = object.GetState();
-                line->text.assign("Vedo ").append(object.GetShortText()).append(".\n");
+                line->text = Message(messages::OBJECT_HERE, object.GetShortText());
             }
             io->Print(line->text);
         }
@@ -50,7 +50,7 @@ void OrbisGame::ListObjectsHere() {
 void OrbisGame::Look() {
     const std::string& text = GetLocationHere().GetLongText();
     if (text.empty()) {
-        io->Print("Non vedo niente di speciale.\n");
+        io->Print(Message(messages::NOTHING_SPECIAL_HERE));
         return;
     }
     io->Print(text);
@@ -63,12 +63,12 @@ void OrbisGame::LookAt() {
     }
     const ObObject* const object = world->objects.Find(commandTerms[1]);
     if (object == nullptr) {
-        io->Print("Non ho capito. Cosa vuoi guardare?!?\n");
+        io->Print(Message(messages::LOOK_AT_WHAT));
         return;
     }
     const std::string& text = object->GetLongText();
     if (text.empty()) {
-        io->Print("Non vedo niente di speciale.\n");
+        io->Print(Message(messages::NOTHING_SPECIAL_SEEN));
         return;
     }
     io->Print(text);
@@ -81,21 +81,21 @@ void OrbisGame::Take() {
     }
     ObObject* const found = world->objects.Find(commandTerms[1]);
     if (found == nullptr) {
-        io->Print("Non ho capito. Cosa vuoi prendere?!?\n");
+        io->Print(Message(messages::TAKE_WHAT));
         return;
     }
     ObObject& object = *found;
     if (object.GetLocation() == CARRIED) {
-        io->Print("Ce l'hai gia'.\n");
+        io->Print(Message(messages::ALREADY_CARRIED));
     } else if (!object.IsFixed()) {
         object.SetLocation(CARRIED);
-        io->Print("Fatto.\n");
+        io->Print(Message(messages::TAKEN));
     } else if (object.GetKind() == KIND_PLANT) {
-        io->Print("Lascia quella pianta li' dov'e'.\n");
+        io->Print(Message(messages::TAKE_PLANT));
     } else if (object.GetKind() == KIND_ANIMAL || object.GetKind() == KIND_PERSON) {
-        io->Print("Non vuole farsi prendere.\n");
+        io->Print(Message(messages::TAKE_CREATURE));
     } else {
-        io->Print("Stai scherzando?\n");
+        io->Print(Message(messages::TAKE_FIXED));
     }
 }
 
@@ -105,27 +105,27 @@ void OrbisGame::Drop() {
     }
     ObObject* const found = world->objects.Find(commandTerms[1]);
     if (found == nullptr) {
-        io->Print("Non ho capito. Cosa vuoi lasciare?!?\n");
+        io->Print(Message(messages::DROP_WHAT));
         return;
     }
     ObObject& object = *found;
     if (object.GetLocation() != CARRIED) {
-        io->Print("Non l'hai con te.\n");
+        io->Print(Message(messages::NOT_CARRIED));
         return;
     }
     object.SetLocation(currentLocation);
-    io->Print("Fatto.\n");
+    io->Print(Message(messages::DROPPED));
 }
 
 void OrbisGame::Inventory() {
-    io->Print("Possiedi:\n");
+    io->Print(Message(messages::INVENTORY));
     std::list<ObObject*> carried;
     GetCarriedObjects(carried);
     if (carried.empty()) {
-        io->Print("- Un bel nulla.\n");
+        io->Print(Message(messages::INVENTORY_EMPTY));
     }
     for (const ObObject* object : carried) {
-        io->Print("- " + object->GetShortText() + "\n");
+        io->Print(Message(messages::INVENTORY_ITEM, object->GetShortText()));
     }
 }
 
@@ -135,24 +135,24 @@ void OrbisGame::TalkTo() {
     }
     const ObObject* const object = world->objects.Find(commandTerms[1]);
     if (object == nullptr) {
-        io->Print("Non ho capito. Con chi vuoi parlare?!?\n");
+        io->Print(Message(messages::TALK_TO_WHOM));
         return;
     }
     switch (object->GetKind()) {
         case KIND_THING:
-            io->Print("Hai una bella fantasia, davvero!\n");
+            io->Print(Message(messages::TALK_TO_THING));
             break;
         case KIND_PLANT:
-            io->Print("Adesso vuoi pure parlare con le piante?\n");
+            io->Print(Message(messages::TALK_TO_PLANT));
             break;
         case KIND_ANIMAL:
-            io->Print("Quest'avventura non si intitola 'Il dottor Dolittle'.\n");
+            io->Print(Message(messages::TALK_TO_ANIMAL));
             break;
         case KIND_PERSON:
-            io->Print("Non sembra voler parlare con te.\n");
+            io->Print(Message(messages::TALK_TO_PERSON));
             break;
         default:
-            io->Print("Stai scherzando?\n");
+            io->Print(Message(messages::TALK_TO_OTHER));
             break;
     }
 }
@@ -163,24 +163,24 @@ void OrbisGame::Insult() {
     }
     const ObObject* const object = world->objects.Find(commandTerms[1]);
     if (object == nullptr) {
-        io->Print("Non ho capito. Chi vuoi insultare?!?\n");
+        io->Print(Message(messages::INSULT_WHOM));
         return;
     }
     switch (object->GetKind()) {
         case KIND_THING:
-            io->Print("Non credo che gli oggetti si offendano se insultati.\n");
+            io->Print(Message(messages::INSULT_THING));
             break;
         case KIND_PLANT:
-            io->Print("Non si insultano le piante!\n");
+            io->Print(Message(messages::INSULT_PLANT));
             break;
         case KIND_ANIMAL:
-            io->Print("Povera bestia, che male ti ha fatto?\n");
+            io->Print(Message(messages::INSULT_ANIMAL));
             break;
         case KIND_PERSON:
-            io->Print("Non mi sembra una buona idea.\n");
+            io->Print(Message(messages::INSULT_PERSON));
             break;
         default:
-            io->Print("Stai scherzando?\n");
+            io->Print(Message(messages::INSULT_OTHER));
             break;
     }
 }
@@ -191,22 +191,22 @@ void OrbisGame::Attack() {
     }
     const ObObject* const object = world->objects.Find(commandTerms[1]);
     if (object == nullptr) {
-        io->Print("Non ho capito. Chi vuoi uccidere?!?\n");
+        io->Print(Message(messages::ATTACK_WHOM));
         return;
     }
     switch (object->GetKind()) {
         case KIND_PLANT:
-            io->Print("Perche' vorresti fare del male ad una pianta innocente?\n");
+            io->Print(Message(messages::ATTACK_PLANT));
             break;
         case KIND_ANIMAL:
-            io->Print("Povera bestia, che male ti ha fatto?\n");
+            io->Print(Message(messages::ATTACK_ANIMAL));
             break;
         case KIND_PERSON:
-            io->Print("Che male ti ha fatto, scusa?\n");
+            io->Print(Message(messages::ATTACK_PERSON));
             break;
         default:
-            io->Print(commandTerms[0] == terms::KILL ? "Stai scherzando?\n"
-                                                     : "Non e' una buona idea, credimi.\n");
+            io->Print(commandTerms[0] == terms::KILL ? Message(messages::KILL_OTHER)
+                                                     : Message(messages::ATTACK_OTHER));
             break;
     }
 }

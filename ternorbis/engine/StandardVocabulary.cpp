@@ -5,16 +5,6 @@ namespace ternorbis {
 
 using namespace terms;
 
-namespace {
-
-const char* const WHICH_DIRECTION = "Dimmi la direzione: N S E O A B";
-const char* const WHAT = "Che cosa?";
-const char* const DOES_NOT_MOVE = "Non si sposta.";
-const char* const BAD_IDEA = "Non mi sembra una buona idea.";
-const char* const HOW_DARE_YOU = "A me?!? Come osi insultarmi?";
-
-}  // namespace
-
 void OrbisGame::SetupStandardVocabulary(WorldTables& tables) {
     standardVocabulary = true;
     tables.AddTerm(NORTH, "n nord");
@@ -63,7 +53,9 @@ void OrbisGame::SetupStandardVocabulary(WorldTables& tables) {
     tables.AddIgnorableWords("il lo i gli la le l un una uno");
     tables.AddIgnorableWords(
         "di a da ad al all allo agli alla alle con su sul sull sulla sulle sugli in nel");
+}
 
+void OrbisGame::AddStandardActions() {
     auto& actions = standardActions;
     actions.AddFunctionAction(ANYWHERE, NORTH, &OrbisGame::GoNorth);
     actions.AddFunctionAction(ANYWHERE, SOUTH, &OrbisGame::GoSouth);
@@ -71,20 +63,17 @@ void OrbisGame::SetupStandardVocabulary(WorldTables& tables) {
     actions.AddFunctionAction(ANYWHERE, WEST, &OrbisGame::GoWest);
     actions.AddFunctionAction(ANYWHERE, UP, &OrbisGame::GoUp);
     actions.AddFunctionAction(ANYWHERE, DOWN, &OrbisGame::GoDown);
-    actions.AddMessageAction(ANYWHERE, GO, "Dimmi la direzione: N, S, E, O, A, B");
-    actions.AddMessageAction(
-        ANYWHERE, GO, ANY_TERM,
-        "Per spostarti da un luogo all'altro, basta dirmi la direzione: N, S, E, O, A, B");
-    actions.AddMessageAction(ANYWHERE, GO_OUT,
-                             "Dimmi la direzione: N S E O A B.\nPer uscire dal gioco digita FINE.");
-    actions.AddMessageAction(ANYWHERE, GO_IN, WHICH_DIRECTION);
-    actions.AddMessageAction(ANYWHERE, GO_OUT, ANY_TERM, WHICH_DIRECTION);
-    actions.AddMessageAction(ANYWHERE, GO_IN, ANY_TERM, WHICH_DIRECTION);
+    actions.AddMessageAction(ANYWHERE, GO, Message(messages::GO_WHERE));
+    actions.AddMessageAction(ANYWHERE, GO, ANY_TERM, Message(messages::GO_TO_PLACE));
+    actions.AddMessageAction(ANYWHERE, GO_OUT, Message(messages::GO_OUT));
+    actions.AddMessageAction(ANYWHERE, GO_IN, Message(messages::WHICH_DIRECTION));
+    actions.AddMessageAction(ANYWHERE, GO_OUT, ANY_TERM, Message(messages::WHICH_DIRECTION));
+    actions.AddMessageAction(ANYWHERE, GO_IN, ANY_TERM, Message(messages::WHICH_DIRECTION));
     actions.AddFunctionAction(ANYWHERE, LOOK, &OrbisGame::Look);
     actions.AddFunctionAction(ANYWHERE, LOOK, ANY_TERM, &OrbisGame::LookAt);
     actions.AddFunctionAction(ANYWHERE, INVENTORY, &OrbisGame::Inventory);
-    actions.AddMessageAction(ANYWHERE, TAKE, "Magari dimmi anche cosa vuoi prendere...");
-    actions.AddMessageAction(ANYWHERE, DROP, "Dimmi di quale oggetto vuoi sbarazzarti.");
+    actions.AddMessageAction(ANYWHERE, TAKE, Message(messages::TAKE_NOTHING));
+    actions.AddMessageAction(ANYWHERE, DROP, Message(messages::DROP_NOTHING));
     actions.AddFunctionAction(ANYWHERE, TAKE, ANY_TERM, &OrbisGame::Take);
     actions.AddFunctionAction(ANYWHERE, DROP, ANY_TERM, &OrbisGame::Drop);
     actions.AddFunctionAction(ANYWHERE, SAVE, &OrbisGame::SaveGame);
@@ -92,46 +81,45 @@ void OrbisGame::SetupStandardVocabulary(WorldTables& tables) {
     actions.AddFunctionAction(ANYWHERE, QUIT, &OrbisGame::Quit);
     actions.AddFunctionAction(ANYWHERE, RESTART, &OrbisGame::Restart);
     actions.AddFunctionAction(ANYWHERE, INSTRUCTIONS, &OrbisGame::ShowInstructions);
-    actions.AddMessageAction(ANYWHERE, GIVE,
-                             "Dimmi: 'dai <oggetto>', oppure 'dai <oggetto> a <qualcuno>'.");
-    actions.AddMessageAction(ANYWHERE, GIVE, ANY_TERM, BAD_IDEA);
-    actions.AddMessageAction(ANYWHERE, GIVE, ANY_TERM, ANY_TERM, BAD_IDEA);
-    actions.AddMessageAction(ANYWHERE, OPEN, "Devi dirmi anche che cosa vuoi aprire!!!");
-    actions.AddMessageAction(ANYWHERE, OPEN, ANY_TERM, "Ma ti sembra che si possa aprire?!?");
+    actions.AddMessageAction(ANYWHERE, GIVE, Message(messages::GIVE_NOTHING));
+    actions.AddMessageAction(ANYWHERE, GIVE, ANY_TERM, Message(messages::GIVE));
+    actions.AddMessageAction(ANYWHERE, GIVE, ANY_TERM, ANY_TERM, Message(messages::GIVE));
+    actions.AddMessageAction(ANYWHERE, OPEN, Message(messages::OPEN_NOTHING));
+    actions.AddMessageAction(ANYWHERE, OPEN, ANY_TERM, Message(messages::OPEN));
     actions.AddFunctionAction(ANYWHERE, WAIT, &OrbisGame::Wait);
-    actions.AddMessageAction(ANYWHERE, SLEEP, "Ma ti sembra il momento di fare un pisolino?");
-    actions.AddMessageAction(ANYWHERE, TALK, "Parlare da soli e' il primo sintomo della pazzia.");
+    actions.AddMessageAction(ANYWHERE, SLEEP, Message(messages::SLEEP));
+    actions.AddMessageAction(ANYWHERE, TALK, Message(messages::TALK_ALONE));
     actions.AddFunctionAction(ANYWHERE, TALK, ANY_TERM, &OrbisGame::TalkTo);
-    actions.AddMessageAction(ANYWHERE, JUMP,
-                             "Salti sul posto due o tre volte, ma non succede niente.");
-    actions.AddMessageAction(ANYWHERE, SHOUT, "Senti solo l'eco della tua voce.");
-    actions.AddMessageAction(ANYWHERE, SING, "Non ci provare, sei stonato come una campana.");
-    actions.AddMessageAction(ANYWHERE, FLEE, "Paura, eh? Dimmi in che direzione vuoi scappare.");
-    actions.AddMessageAction(ANYWHERE, RUN, "Hai fretta? Dimmi in che direzione vuoi correre.");
-    actions.AddMessageAction(ANYWHERE, SWEAR, "Non dire parolacce, maleducato!");
-    actions.AddMessageAction(ANYWHERE, INSULT, "Non e' una bella cosa, ma... chi vuoi insultare?");
+    actions.AddMessageAction(ANYWHERE, JUMP, Message(messages::JUMP));
+    actions.AddMessageAction(ANYWHERE, SHOUT, Message(messages::SHOUT));
+    actions.AddMessageAction(ANYWHERE, SING, Message(messages::SING));
+    actions.AddMessageAction(ANYWHERE, FLEE, Message(messages::FLEE));
+    actions.AddMessageAction(ANYWHERE, RUN, Message(messages::RUN));
+    actions.AddMessageAction(ANYWHERE, SWEAR, Message(messages::SWEAR));
+    actions.AddMessageAction(ANYWHERE, INSULT, Message(messages::INSULT_NOBODY));
     actions.AddFunctionAction(ANYWHERE, INSULT, ANY_TERM, &OrbisGame::Insult);
-    actions.AddMessageAction(ANYWHERE, INSULT_NARRATOR, HOW_DARE_YOU);
-    actions.AddMessageAction(ANYWHERE, INSULT_NARRATOR, INSULT_NARRATOR, HOW_DARE_YOU);
-    actions.AddMessageAction(ANYWHERE, INSULT_NARRATOR, SWEAR, HOW_DARE_YOU);
-    actions.AddMessageAction(ANYWHERE, KILL, "Vuoi uccidere qualcuno?!? Chi?");
+    actions.AddMessageAction(ANYWHERE, INSULT_NARRATOR, Message(messages::INSULT_NARRATOR));
+    actions.AddMessageAction(ANYWHERE, INSULT_NARRATOR, INSULT_NARRATOR,
+                             Message(messages::INSULT_NARRATOR));
+    actions.AddMessageAction(ANYWHERE, INSULT_NARRATOR, SWEAR, Message(messages::INSULT_NARRATOR));
+    actions.AddMessageAction(ANYWHERE, KILL, Message(messages::KILL_NOBODY));
     actions.AddFunctionAction(ANYWHERE, KILL, ANY_TERM, &OrbisGame::Attack);
-    actions.AddMessageAction(ANYWHERE, ATTACK, "Chi? Che cosa? Insomma, spiegati!");
+    actions.AddMessageAction(ANYWHERE, ATTACK, Message(messages::ATTACK_NOBODY));
     actions.AddFunctionAction(ANYWHERE, ATTACK, ANY_TERM, &OrbisGame::Attack);
-    actions.AddMessageAction(ANYWHERE, KILL_ONESELF, "Scherzi? Hai una missione da compiere.");
-    actions.AddMessageAction(ANYWHERE, USE, "Usa cosa? Usa il cervello? Usa e getta? U.S.A.?");
-    actions.AddMessageAction(ANYWHERE, USE, ANY_TERM, "Cosa ci devo fare? Sii piu' specifico.");
-    actions.AddMessageAction(ANYWHERE, USE, ANY_TERM, ANY_TERM, "Non sembra funzionare.");
-    actions.AddMessageAction(ANYWHERE, EAT, WHAT);
-    actions.AddMessageAction(ANYWHERE, DRINK, WHAT);
-    actions.AddMessageAction(ANYWHERE, EAT, ANY_TERM, "Non e' una cosa che si mangia.");
-    actions.AddMessageAction(ANYWHERE, DRINK, ANY_TERM, "Non e' una cosa che si beve.");
-    actions.AddMessageAction(ANYWHERE, MOVE, WHAT);
-    actions.AddMessageAction(ANYWHERE, PULL, WHAT);
-    actions.AddMessageAction(ANYWHERE, PUSH, WHAT);
-    actions.AddMessageAction(ANYWHERE, MOVE, ANY_TERM, DOES_NOT_MOVE);
-    actions.AddMessageAction(ANYWHERE, PULL, ANY_TERM, DOES_NOT_MOVE);
-    actions.AddMessageAction(ANYWHERE, PUSH, ANY_TERM, DOES_NOT_MOVE);
+    actions.AddMessageAction(ANYWHERE, KILL_ONESELF, Message(messages::KILL_ONESELF));
+    actions.AddMessageAction(ANYWHERE, USE, Message(messages::USE_NOTHING));
+    actions.AddMessageAction(ANYWHERE, USE, ANY_TERM, Message(messages::USE));
+    actions.AddMessageAction(ANYWHERE, USE, ANY_TERM, ANY_TERM, Message(messages::USE_WITH));
+    actions.AddMessageAction(ANYWHERE, EAT, Message(messages::ON_WHAT));
+    actions.AddMessageAction(ANYWHERE, DRINK, Message(messages::ON_WHAT));
+    actions.AddMessageAction(ANYWHERE, EAT, ANY_TERM, Message(messages::NOT_EDIBLE));
+    actions.AddMessageAction(ANYWHERE, DRINK, ANY_TERM, Message(messages::NOT_DRINKABLE));
+    actions.AddMessageAction(ANYWHERE, MOVE, Message(messages::ON_WHAT));
+    actions.AddMessageAction(ANYWHERE, PULL, Message(messages::ON_WHAT));
+    actions.AddMessageAction(ANYWHERE, PUSH, Message(messages::ON_WHAT));
+    actions.AddMessageAction(ANYWHERE, MOVE, ANY_TERM, Message(messages::DOES_NOT_MOVE));
+    actions.AddMessageAction(ANYWHERE, PULL, ANY_TERM, Message(messages::DOES_NOT_MOVE));
+    actions.AddMessageAction(ANYWHERE, PUSH, ANY_TERM, Message(messages::DOES_NOT_MOVE));
 }
 
 }  // namespace ternorbis

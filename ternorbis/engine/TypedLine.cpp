@@ -8,17 +8,6 @@
 
 namespace ternorbis {
 
-namespace {
-
-const char* const REST_DROPPED = "(Il resto della riga lo lascio perdere.)\n";
-const char* const NOTHING_TO_REPEAT = "Non c'e' nessun comando da ripetere.\n";
-const char* const NOTHING_TO_CORRECT = "Non c'e' nessuna parola da correggere.\n";
-const char* const CORRECT_WITH_WHAT = "Scrivi OOPS seguito dalla parola giusta.\n";
-const char* const NOTHING_TO_TAKE = "Qui non c'e' niente da prendere.\n";
-const char* const NOTHING_TO_DROP = "Non hai niente da lasciare.\n";
-
-}  // namespace
-
 void OrbisGame::ForgetCommands() {
     nextCommand = typedLine.size();
     lastParsed = Parsed::Nothing;
@@ -28,7 +17,7 @@ void OrbisGame::ForgetCommands() {
 
 void OrbisGame::DropRestOfLine() {
     if (FindNextCommand()) {
-        io->Print(REST_DROPPED);
+        io->Print(Message(messages::REST_DROPPED));
     }
     nextCommand = typedLine.size();
 }
@@ -49,7 +38,7 @@ bool OrbisGame::RunTypedCommand() {
     switch (parsed) {
         case Parsed::Repeat:
             if (lastParsed == Parsed::Nothing) {
-                io->Print(NOTHING_TO_REPEAT);
+                io->Print(Message(messages::NOTHING_TO_REPEAT));
                 return false;
             }
             // What the player named then may be out of view by now.
@@ -70,7 +59,7 @@ bool OrbisGame::RunTypedCommand() {
             return Perform(parsed, typed);
         case Parsed::Correct:
             // A correction that is itself a correction has nothing left to mend with.
-            io->Print(CORRECT_WITH_WHAT);
+            io->Print(Message(messages::CORRECT_WITH_WHAT));
             return false;
         case Parsed::Refused:
         case Parsed::Nothing:
@@ -81,11 +70,11 @@ bool OrbisGame::RunTypedCommand() {
 
 OrbisGame::Parsed OrbisGame::ParseCorrection() {
     if (refusedCommand.empty()) {
-        io->Print(NOTHING_TO_CORRECT);
+        io->Print(Message(messages::NOTHING_TO_CORRECT));
         return Parsed::Nothing;
     }
     if (commandEnd <= commandBegin) {
-        io->Print(CORRECT_WITH_WHAT);
+        io->Print(Message(messages::CORRECT_WITH_WHAT));
         return Parsed::Nothing;
     }
     mendedCommand = refusedCommand;
@@ -155,7 +144,8 @@ bool OrbisGame::ActOnAll(int verb) {
         }
     }
     if (chosen.empty()) {
-        io->Print(verb == terms::TAKE ? NOTHING_TO_TAKE : NOTHING_TO_DROP);
+        io->Print(
+            Message(verb == terms::TAKE ? messages::NOTHING_TO_TAKE : messages::NOTHING_TO_DROP));
         return false;
     }
     const unsigned long reads = io->ReadCount();
@@ -164,7 +154,7 @@ bool OrbisGame::ActOnAll(int verb) {
         if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') {
             name[0] = static_cast<char>(name[0] - 'a' + 'A');
         }
-        io->Print(name + ": ");
+        io->Print(Message(messages::EACH_OBJECT, name));
         commandTerms.assign({verb, id});
         referent = id;
         ExecuteCommand(currentLocation, commandTerms);

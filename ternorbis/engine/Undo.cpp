@@ -11,10 +11,6 @@ namespace ternorbis {
 namespace {
 
 const char* const UNDO_WORD = "ANNULLA";
-const char* const MOVE_TAKEN_BACK = "Annullato: ";
-const char* const NOTHING_TO_TAKE_BACK = "Non c'e' nessuna mossa da annullare.\n";
-const char* const UNDO_AFTER_DEATH = "Scrivi ANNULLA per ritirare la mossa fatale.\n";
-const char* const PLAY_AGAIN = "Vuoi giocare ancora? (S/N) ";
 
 // A command as the player typed it, for a reply: lower case, its words and apostrophes only.
 std::string Cleaned(const std::string& command) {
@@ -49,21 +45,22 @@ void OrbisGame::PrepareUndo() {
 void OrbisGame::TakeBackMove() {
     std::string command;
     if (!undoHistory->TakeBack(command)) {
-        io->Print(NOTHING_TO_TAKE_BACK);
+        io->Print(Message(messages::NOTHING_TO_TAKE_BACK));
         return;
     }
-    io->Print(MOVE_TAKEN_BACK + Cleaned(command) + ".\n");
+    io->Print(Message(messages::MOVE_TAKEN_BACK, Cleaned(command)));
 }
 
 OrbisGame::AfterDeath OrbisGame::AskAfterDeath() {
     if (!undoAvailable || undoHistory->Empty()) {
-        return io->AskYesNo(PLAY_AGAIN) ? AfterDeath::PlayAgain : AfterDeath::Stop;
+        return io->AskYesNo(Message(messages::PLAY_AGAIN)) ? AfterDeath::PlayAgain
+                                                           : AfterDeath::Stop;
     }
-    io->Print(UNDO_AFTER_DEATH);
+    io->Print(Message(messages::UNDO_AFTER_DEATH));
     // The yes/no question of the console, with one more answer.
     for (;;) {
         std::string answer;
-        io->AskLine(PLAY_AGAIN, answer);
+        io->AskLine(Message(messages::PLAY_AGAIN), answer);
         if (IsUndoCommand(answer)) {
             return AfterDeath::TakeBack;
         }

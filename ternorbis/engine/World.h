@@ -6,6 +6,7 @@
 
 #include <ternorbis/engine/Containers.h>
 #include <ternorbis/engine/Entities.h>
+#include <ternorbis/engine/MessageTable.h>
 #include <ternorbis/engine/ObScenery.h>
 #include <ternorbis/engine/ObTerm.h>
 
@@ -26,6 +27,7 @@ struct World {
     // the world is built, when every state exists.
     std::vector<std::pair<int, int>> startingStates;
     int waitSeconds = 10;
+    MessageTable messages;
 };
 
 }  // namespace ternorbis

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <ternorbis/engine/World.h>
 
@@ -67,6 +68,10 @@ void WorldTables::AddTimer(int id) {
 void WorldTables::AddScenery(int location, const std::string& words, const std::string& reply) {
     world.locations.Get(location);
     world.scenery.push_back(ObScenery{location, NormaliseWords(words), reply});
+}
+
+void WorldTables::ReplaceMessage(messages::Id id, std::string text) {
+    world.messages.Replace(id, std::move(text));
 }
 
 }  // namespace ternorbis

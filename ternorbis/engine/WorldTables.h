@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <ternorbis/engine/Messages.h>
+
 namespace ternorbis {
 
 struct World;
@@ -40,6 +42,10 @@ public:
     // location such a word takes the place of a vocabulary word that names no object in view,
     // so it must not be one an action of the place needs. Throws if `location` does not exist.
     void AddScenery(int location, const std::string& words, const std::string& reply = "");
+    // Makes `text` the reply the engine gives as message `id` (see Messages.h), in place of its
+    // default, from the first game on. Throws, naming the message, for an id that is none, an
+    // empty text, or a text without the placeholder {} of a template or with one in another.
+    void ReplaceMessage(messages::Id id, std::string text);
 
 private:
     World& world;
