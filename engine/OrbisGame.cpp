@@ -158,10 +158,21 @@ void OrbisGame::RestoreInitialState() {
 }
 
 ObLocation& OrbisGame::GetLocationHere() {
+    // Looked up afresh only once the player is somewhere else, so a turn in the same place
+    // costs nothing more; the console hears of the new place out of line, and only if it
+    // shows places at all.
     if (here == nullptr || hereId != currentLocation) {
         here = &locations.Get(currentLocation);
         hereId = currentLocation;
+        if (showingPlaces) {
+            return ShowPlaceHere();
+        }
     }
+    return *here;
+}
+
+ObLocation& OrbisGame::ShowPlaceHere() {
+    showingPlaces = io->ShowPlace(here->GetShortText());
     return *here;
 }
 

@@ -50,7 +50,8 @@ public:
     void Run();
 
     IOManager* GetIO() { return io.get(); }
-    // The location the player is in. Throws std::invalid_argument if none is set.
+    // The location the player is in. Throws std::invalid_argument if none is set. The first
+    // call in a new place shows that place to the console (IOManager::ShowPlace).
     ObLocation& GetLocationHere();
     int GetCurrentLocation() const { return currentLocation; }
     // Lookups that throw std::invalid_argument for an id the world does not hold.
@@ -145,6 +146,8 @@ private:
     enum class Parsed { Command, Refused, Nothing, Undo, Repeat, Correct, All };
 
     void SetUpWorld();
+    // Tells the console the place the player has come to; returns that place.
+    ObLocation& ShowPlaceHere();
     // Makes the lexicon of the terms, the ignorable words, the scenery and the words the engine
     // understands for every game that does not use them itself. Throws std::invalid_argument
     // when a word belongs to two terms.
@@ -275,6 +278,8 @@ private:
     // The location last looked up by GetLocationHere; the table holds still once built.
     ObLocation* here = nullptr;
     int hereId = 0;
+    // Cleared once the console has said it shows no places.
+    bool showingPlaces = true;
     bool advanceTimers = true;
     bool undoAvailable = false;
     PlayState playState = PlayState::NotPlaying;
