@@ -7,6 +7,5 @@ cd "$(dirname "$0")/.."
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DTERNORBIS_TESTS=OFF \
     -DTERNORBIS_READLINE=OFF >/dev/null
-cmake --build build-web -j "$(nproc 2>/dev/null || echo 2)" --target bitmancer_web
-echo "The site is in build-web/site/: serve it with, for instance," \
-    "python3 -m http.server -d build-web/site"
+cmake --build build-web -j "$(nproc 2>/dev/null || echo 2)" --target bitmancer_site
+echo "The site is in build-web/site/: serve it with \"node web/serve.mjs\"."

@@ -6,10 +6,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/build-web.sh
 
-# The page loads the whole program before its first text: keep it within its budget.
-wasm=build-web/site/bitmancer.wasm
-compressed=$(gzip -9 -c "$wasm" | wc -c)
-echo "bitmancer.wasm: $(stat -c %s "$wasm") bytes, $compressed gzip-compressed"
+# The page loads the whole program before its first text: keep it within its budget, as the
+# build's own compressed copies send it.
+site=build-web/site
+compressed=$(stat -c %s "$site/bitmancer.wasm.gz")
+echo "bitmancer.wasm: $(stat -c %s "$site/bitmancer.wasm") bytes," \
+    "$compressed gzip-compressed, $(stat -c %s "$site/bitmancer.wasm.br") Brotli-compressed"
 if [ "$compressed" -gt 250000 ]; then
     echo "bitmancer.wasm is over its budget of 250 KB gzip-compressed" >&2
     exit 1

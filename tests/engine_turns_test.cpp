@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "tests/EngineTestWorld.h"
 
 using namespace ternorbis;
@@ -160,4 +165,32 @@ TEST(EngineTurns, HooksAroundTheDescription) {
         Il cuoco ti caccia fuori!\n\nSei nell'atrio.\n
         !cucina
     )");
+}
+
+// The console hears of a place when the player comes to it, and only then: a turn spent in
+// the same place, or a move that goes nowhere, tells it nothing; a move taken back is a
+// coming back. A console that says it shows no places hears of none after the first.
+TEST(EngineTurns, TheConsoleIsShownEachPlaceThePlayerComesTo) {
+    class PlaceRecorder : public ScriptedIOManager {
+    public:
+        PlaceRecorder(std::vector<std::string> lines, bool showing)
+            : ScriptedIOManager(std::move(lines)), showing(showing) {}
+        bool ShowPlace(const std::string& place) override {
+            places.push_back(place);
+            return showing;
+        }
+        const bool showing;
+        std::vector<std::string> places;
+    };
+    const std::vector<std::string> typed{"1", "canta", "n", "guarda", "n", "s", "annulla", "e"};
+    const std::vector<std::string> comings{"Sei nell'atrio.", "Sei in cucina.", "Sei nell'atrio.",
+                                           "Sei in cucina."};
+    for (const bool showing : {true, false}) {
+        auto io = std::make_unique<PlaceRecorder>(typed, showing);
+        PlaceRecorder& recorder = *io;
+        TestWorld game(std::move(io));
+        game.Run();
+        const std::vector<std::string> told(comings.begin(), comings.begin() + (showing ? 4 : 1));
+        EXPECT_EQ(recorder.places, told) << (showing ? "showing" : "not showing");
+    }
 }

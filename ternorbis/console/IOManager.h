@@ -82,6 +82,11 @@ public:
     // Sends everything printed so far on to the player. Throws OutputLost when that fails; every
     // read and every Pause flush this way first.
     virtual void Flush() = 0;
+    // Tells a display with room for a status line where the player is now, by the place's short
+    // text, when the player comes to another place. Returns whether it shows places at all;
+    // once a console says it does not, as by default, the engine stops telling it, so a console
+    // without a status line costs a move nothing.
+    virtual bool ShowPlace(const std::string& /*place*/) { return false; }
 };
 
 }  // namespace ternorbis

@@ -204,10 +204,21 @@ std::size_t OrbisGame::MovesToTakeBack() const {
 }
 
 ObLocation& OrbisGame::GetLocationHere() {
+    // Looked up afresh only once the player is somewhere else, so a turn in the same place
+    // costs nothing more; the console hears of the new place out of line, and only if it
+    // shows places at all.
     if (here == nullptr || hereId != currentLocation) {
         here = &world->locations.Get(currentLocation);
         hereId = currentLocation;
+        if (showingPlaces) {
+            return ShowPlaceHere();
+        }
     }
+    return *here;
+}
+
+ObLocation& OrbisGame::ShowPlaceHere() {
+    showingPlaces = io->ShowPlace(here->GetShortText());
     return *here;
 }
 

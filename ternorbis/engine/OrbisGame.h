@@ -60,7 +60,8 @@ public:
     void Run();
 
     IOManager* GetIO() { return io.get(); }
-    // The location the player is in. Throws std::invalid_argument if none is set.
+    // The location the player is in. Throws std::invalid_argument if none is set. The first
+    // call in a new place shows that place to the console (IOManager::ShowPlace).
     ObLocation& GetLocationHere();
     int GetCurrentLocation() const { return currentLocation; }
     // Lookups that throw std::invalid_argument for an id the world does not hold.
@@ -180,6 +181,8 @@ private:
     void AddStandardActions();
     // Throws WorldError if the world just built does not hold together.
     void CheckWorld() const;
+    // Tells the console the place the player has come to; returns that place.
+    ObLocation& ShowPlaceHere();
     // Makes the lexicon of the terms, the ignorable words, the scenery and the words the engine
     // understands for every game that does not use them itself. The world must have passed its
     // checks: no word belongs to two terms.
@@ -307,6 +310,8 @@ private:
     // The location last looked up by GetLocationHere; the table holds still once built.
     ObLocation* here = nullptr;
     int hereId = 0;
+    // Cleared once the console has said it shows no places.
+    bool showingPlaces = true;
     bool advanceTimers = true;
     bool undoAvailable = false;
     PlayState playState = PlayState::NotPlaying;
