@@ -31,8 +31,9 @@ struct Command {
 // What one action or timer handler of a table refers to, for the checks of the world at start-up.
 struct ActionIds {
     int location = ANYWHERE;  // a location or ANYWHERE
-    std::vector<int> terms;   // the pattern, a term or ANY_TERM at each place; none for a handler
-    int timer = 0;            // the timer a handler answers; 0 for an action
+    // The pattern, a term or ANY_TERM at each place, as the table holds it; none for a handler.
+    const std::vector<int>* terms = nullptr;
+    int timer = 0;  // the timer a handler answers; 0 for an action
 };
 
 // An answer to one kind of command. Templates over the game class, so that a function action
@@ -289,11 +290,12 @@ public:
     // What each action refers to, in registration order, then each timer handler.
     std::vector<ActionIds> Ids() const {
         std::vector<ActionIds> ids;
+        ids.reserve(actions.size() + timerHandlers.size());
         for (const auto& action : actions) {
-            ids.push_back(ActionIds{action->Location(), action->Pattern(), 0});
+            ids.push_back(ActionIds{action->Location(), &action->Pattern(), 0});
         }
         for (const auto& entry : timerHandlers) {
-            ids.push_back(ActionIds{ANYWHERE, {}, entry.first});
+            ids.push_back(ActionIds{ANYWHERE, nullptr, entry.first});
         }
         return ids;
     }

@@ -11,7 +11,7 @@ std::list<std::string> NormaliseWords(const std::string& text) {
     // An accented vowel is folded as a typed one is, into the vowel and an apostrophe, which the
     // parser reads as a break: a word written with an accented last letter matches it typed with
     // the accent, with the apostrophe or bare, as the instructions tell players.
-    const std::string folded = Ludo::FoldAccents(text);
+    const std::string folded = Ludo::IsPlainAscii(text) ? text : Ludo::FoldAccents(text);
     std::string cleaned;
     Ludo::CleanText(folded, cleaned);
     // Any other byte above 127 stays in its word, for the checks of the world to name it: the

@@ -7,6 +7,7 @@
 #include <ternorbis/engine/Lexicon.h>
 #include <ternorbis/engine/UndoHistory.h>
 #include <ternorbis/engine/World.h>
+#include <ternorbis/engine/WorldChecks.h>
 #include <ternorbis/util/Conversion.h>
 
 namespace ternorbis {
@@ -156,13 +157,15 @@ void OrbisGame::SetUpWorld() {
     if (standardVocabulary) {
         AddStandardActions();
     }
-    CheckWorld();
+    // The lexicon finds the words of two terms as it is made, for the checks to name.
+    std::vector<WordClash> clashes;
+    BuildLexicon(clashes);
+    CheckWorld(clashes);
     for (const auto& [object, state] : world->startingStates) {
         world->objects.Get(object).SetState(state);
     }
     // Locations added while the world was built may have moved the one looked up meanwhile.
     here = nullptr;
-    BuildLexicon();
     StoreInitialState();
     PrepareUndo();
 }

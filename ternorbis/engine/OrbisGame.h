@@ -22,6 +22,7 @@ namespace ternorbis {
 
 class Lexicon;
 class UndoHistory;
+struct WordClash;
 struct WordInfo;
 
 enum class PlayState { NotPlaying, Playing, Quitting, Restarting, Won, Dead };
@@ -179,14 +180,15 @@ private:
     // Registers the standard actions, once the world is built, so that they reply with the
     // messages as the game has them.
     void AddStandardActions();
-    // Throws WorldError if the world just built does not hold together.
-    void CheckWorld() const;
+    // Throws WorldError if the world just built does not hold together; `clashes` are the
+    // words BuildLexicon found in two terms.
+    void CheckWorld(const std::vector<WordClash>& clashes) const;
     // Tells the console the place the player has come to; returns that place.
     ObLocation& ShowPlaceHere();
     // Makes the lexicon of the terms, the ignorable words, the scenery and the words the engine
-    // understands for every game that does not use them itself. The world must have passed its
-    // checks: no word belongs to two terms.
-    void BuildLexicon();
+    // understands for every game that does not use them itself. A word already in a term
+    // keeps its first and goes into `clashes`, for the checks of the world.
+    void BuildLexicon(std::vector<WordClash>& clashes);
     void StoreInitialState();
     void RestoreInitialState();
     // The changeable world as a saved game holds it, and back: a state this world wrote itself,

@@ -8,6 +8,7 @@
 #include <ternorbis/engine/OrbisGame.h>
 #include <ternorbis/engine/StandardTerms.h>
 #include <ternorbis/engine/World.h>
+#include <ternorbis/engine/WorldChecks.h>
 
 namespace ternorbis {
 
@@ -182,7 +183,7 @@ bool IsDirection(int term) {
 
 }  // namespace
 
-void OrbisGame::BuildLexicon() {
+void OrbisGame::BuildLexicon(std::vector<WordClash>& clashes) {
     // Room for every word at once: the terms', the ignorable ones, the engine's and the scenery's.
     std::size_t words = world->ignorableWords.size() + 80;
     for (const auto& entry : world->terms) {
@@ -194,8 +195,11 @@ void OrbisGame::BuildLexicon() {
     lexicon->Reserve(words);
     for (const auto& entry : world->terms) {
         for (const std::string& word : entry.second.GetWords()) {
-            // The checks of the world have made sure that no word belongs to two terms.
             WordInfo& info = lexicon->Entry(word);
+            if (info.term != 0) {
+                clashes.push_back(WordClash{word, info.term, entry.first});
+                continue;
+            }
             info.term = entry.first;
             // No object is added once the world is built, so the pointer lasts.
             info.object = world->objects.Find(entry.first);

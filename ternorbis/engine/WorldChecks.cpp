@@ -3,8 +3,6 @@
 #include <cstddef>
 #include <iterator>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 
 #include <ternorbis/engine/OrbisGame.h>
 #include <ternorbis/engine/StandardTerms.h>
@@ -97,27 +95,20 @@ void CheckObjects(const World& world, std::vector<std::string>& errors) {
     }
 }
 
-void CheckWords(const World& world, bool standardTerms, std::vector<std::string>& errors) {
-    // The first term of every word, in ascending id: a standard term comes before the game's.
-    // The words stay in their terms while the map is used.
-    std::unordered_map<std::string_view, int> owners;
-    owners.reserve(4 * world.terms.size());
+void CheckWords(const World& world, bool standardTerms, const std::vector<WordClash>& clashes,
+                std::vector<std::string>& errors) {
+    for (const WordClash& clash : clashes) {
+        const std::string term = TermName(clash.second, standardTerms);
+        errors.push_back("word \"" + clash.word + "\": " +
+                         (clash.first == clash.second
+                              ? "twice in " + term
+                              : "in " + TermName(clash.first, standardTerms) + " and in " + term));
+    }
     for (const auto& entry : world.terms) {
         for (const std::string& word : entry.second.GetWords()) {
-            const std::string_view owned = word;
-            const auto added = owners.emplace(owned, entry.first);
-            const int first = added.first->second;
             if (!Typable(word)) {
                 errors.push_back(Untypable(word, TermName(entry.first, standardTerms)));
             }
-            if (added.second) {
-                continue;
-            }
-            const std::string term = TermName(entry.first, standardTerms);
-            errors.push_back("word \"" + word + "\": " +
-                             (first == entry.first
-                                  ? "twice in " + term
-                                  : "in " + TermName(first, standardTerms) + " and in " + term));
         }
     }
     for (const std::string& word : world.ignorableWords) {
@@ -139,7 +130,7 @@ std::string Describe(const ActionIds& ids) {
     std::string text = "at ";
     text += ids.location == ANYWHERE ? "ANYWHERE" : Number(ids.location);
     text += ", terms";
-    for (const int term : ids.terms) {
+    for (const int term : *ids.terms) {
         text += ' ';
         text += term == ANY_TERM ? "ANY_TERM" : Number(term);
     }
@@ -158,11 +149,12 @@ WorldError::WorldError(const std::vector<std::string>& errors)
           return text;
       }()) {}
 
-std::vector<std::string> FindWorldErrors(const World& world, bool standardTerms) {
+std::vector<std::string> FindWorldErrors(const World& world, bool standardTerms,
+                                         const std::vector<WordClash>& clashes) {
     std::vector<std::string> errors;
     CheckExits(world, errors);
     CheckObjects(world, errors);
-    CheckWords(world, standardTerms, errors);
+    CheckWords(world, standardTerms, clashes, errors);
     return errors;
 }
 
@@ -184,7 +176,7 @@ void FindActionErrors(const World& world, const std::string& name,
         if (ids.location != ANYWHERE && !world.locations.Contains(ids.location)) {
             errors.push_back(where() + ": no location " + Number(ids.location));
         }
-        for (const int term : ids.terms) {
+        for (const int term : *ids.terms) {
             if (term != ANY_TERM && !world.terms.Contains(term)) {
                 errors.push_back(where() + ": no term " + Number(term));
             }
@@ -192,8 +184,8 @@ void FindActionErrors(const World& world, const std::string& name,
     }
 }
 
-void OrbisGame::CheckWorld() const {
-    std::vector<std::string> errors = FindWorldErrors(*world, standardVocabulary);
+void OrbisGame::CheckWorld(const std::vector<WordClash>& clashes) const {
+    std::vector<std::string> errors = FindWorldErrors(*world, standardVocabulary, clashes);
     FindActionErrors(*world, "the standard actions", standardActions.Ids(), errors);
     FindActionErrors(*world, "the game's actions", ownActions.Ids(), errors);
     for (const CheckedTable& table : checkedTables) {
