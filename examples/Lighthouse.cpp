@@ -84,17 +84,37 @@ void Lighthouse::BuildWorld(WorldTables& world) {
 
     // A timer starts stopped; ShowPrologue starts it.
     world.AddTimer(SHIP_TIMER);
-    gameActions.AddTimerHandler(SHIP_TIMER, &Lighthouse::ShipOnTheRocks);
 
-    // Actions, tried in the order they are registered: the first that matches the place and
-    // the terms runs, so a specific action comes before a general one with the same verb.
-    // ANYWHERE matches any location, ANY_TERM any term at its place in the command.
-    gameActions.AddFunctionAction(LAMP_ROOM, T_LIGHT, LAMP, &Lighthouse::LightLamp);
+    // Waiting for the ship is tense enough: the standard "aspetta" pauses three seconds.
+    world.SetWaitSeconds(3);
+    // A standard reply in the game's own words: "{}" stands for the word not understood.
+    world.ReplaceMessage(messages::UNKNOWN_WORD, "Il vento si porta via la parola '{}'.\n");
+
+    // Actions, registered with the engine, which tries them before its standard ones: the
+    // first that matches the place and the terms runs, so a specific action comes before a
+    // general one with the same verb. ANYWHERE matches any location, ANY_TERM any term at its
+    // place in the command. A handler is a member function, a lambda, or a reply to print.
+    auto& actions = Actions();
+    actions.AddAction(LAMP_ROOM, {T_LIGHT, LAMP}, &Lighthouse::LightLamp);
     // "accendi la lampada con i fiammiferi": articles and "con" are dropped by the parser.
-    gameActions.AddFunctionAction(LAMP_ROOM, T_LIGHT, LAMP, MATCHES, &Lighthouse::LightLamp);
-    gameActions.AddFunctionAction(ANYWHERE, T_LIGHT, MATCHES, &Lighthouse::StrikeMatch);
-    gameActions.AddMessageAction(ANYWHERE, T_LIGHT, ANY_TERM, "Non mi sembra il caso.");
-    gameActions.AddMessageAction(ANYWHERE, T_LIGHT, "Che cosa vuoi accendere?");
+    actions.AddAction(LAMP_ROOM, {T_LIGHT, LAMP, MATCHES}, &Lighthouse::LightLamp);
+    actions.AddAction(ANYWHERE, {T_LIGHT, MATCHES}, [this] {
+        if (TakeMatch()) {
+            GetIO()->Print("Accendi un fiammifero, e il vento lo spegne subito. Che spreco!\n");
+        }
+    });
+    // A lambda may take the command, with the objects it names: here whatever the player
+    // tries to light, named by its own name.
+    actions.AddAction(ANYWHERE, {T_LIGHT, ANY_TERM}, [this](const Command& command) {
+        if (command.object == nullptr) {
+            GetIO()->Print("Non mi sembra il caso.\n");
+            return;
+        }
+        GetIO()->Print("Accendere " + command.object->GetShortText() +
+                       "? Non mi sembra il caso.\n");
+    });
+    actions.AddAction(ANYWHERE, {T_LIGHT}, "Che cosa vuoi accendere?");
+    actions.AddTimerHandler(SHIP_TIMER, &Lighthouse::ShipOnTheRocks);
 }
 
 // After the command that called Win; the run then ends.
@@ -127,20 +147,6 @@ void Lighthouse::GoUp() {
     OrbisGame::GoUp();
 }
 
-// The two dispatching hooks: the game's own table first, then the engine's, which ends with
-// "Non ho capito." when nothing matched.
-void Lighthouse::ExecuteCommand(int location, const std::vector<int>& terms) {
-    if (!gameActions.RunCommand(this, location, terms)) {
-        OrbisGame::ExecuteCommand(location, terms);
-    }
-}
-
-void Lighthouse::OnTimer(int timerId) {
-    if (!gameActions.RunTimerHandler(this, timerId)) {
-        OrbisGame::OnTimer(timerId);
-    }
-}
-
 // The puzzle. The parser has already checked that the lamp is here; whether the matches are
 // carried is for the game to decide.
 void Lighthouse::LightLamp() {
@@ -151,12 +157,6 @@ void Lighthouse::LightLamp() {
     GetIO()->Print("Accendi la lampada: un fascio di luce spazza il mare in tempesta.\n");
     // The game ends when this command is over; the timers do not tick again.
     Win();
-}
-
-void Lighthouse::StrikeMatch() {
-    if (TakeMatch()) {
-        GetIO()->Print("Accendi un fiammifero, e il vento lo spegne subito. Che spreco!\n");
-    }
 }
 
 bool Lighthouse::TakeMatch() {

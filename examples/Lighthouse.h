@@ -62,18 +62,12 @@ protected:
     void OnDeath() override;
     void AfterDescription() override;
     void GoUp() override;
-    void ExecuteCommand(int location, const std::vector<int>& terms) override;
-    void OnTimer(int timerId) override;
 
 private:
-    // Handlers: member functions without arguments, called by actions and timers. They read
-    // the command from commandTerms when they need it, and act through the engine's accessors.
+    // Handlers, registered with the engine in BuildWorld: member functions without arguments
+    // here, lambdas there. They act through the engine's accessors.
     void LightLamp();
-    void StrikeMatch();
     // Takes a match from the carried box; false, after saying why, if there is none to take.
     bool TakeMatch();
     void ShipOnTheRocks();
-
-    // The game's own actions, tried before the engine's standard ones.
-    ternorbis::ObActionTable<Lighthouse> gameActions;
 };

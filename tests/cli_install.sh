@@ -83,10 +83,13 @@ found=$("$cmake" -S "$work/version" -B "$work/version/build" -DCMAKE_PREFIX_PATH
 [ -n "$version" ] && [ "$found" = "$version" ] ||
     fail "the CMake package tells version '$found', not '$version'"
 
-# The example from the installed documentation, built as an author would build it.
+# The example from the installed documentation, built as an author would build it, with only
+# the installed headers and library.
 example=$work/example
 cp -r "$prefix/share/doc/ternorbis/examples" "$example"
+# With the warnings an author's strict project would turn into errors.
 "$cmake" -S "$example" -B "$work/example-build" -DCMAKE_CXX_COMPILER="$cxx" \
+    -DCMAKE_CXX_FLAGS="-Wall -Wextra -Wpedantic -Wshadow -Werror" \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF >"$work/example.log" 2>&1 &&
     "$cmake" --build "$work/example-build" >>"$work/example.log" 2>&1 ||
     { cat "$work/example.log" >&2; fail "the example does not build against the installed engine"; }

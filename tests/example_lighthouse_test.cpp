@@ -102,3 +102,21 @@ TEST(LighthouseExample, TheShipReachesTheRocksAfterTenTurnsInEveryGame) {
     )";
     EXPECT_TRANSCRIPT(Lighthouse, "> 1\n>\n" + dawdling + "> s\n> 1\n>\n" + dawdling + "> n\n");
 }
+
+// What the example registers besides its puzzle: a reply in its own words, a handler given the
+// object named, and a shorter wait.
+TEST(LighthouseExample, ItsOwnRepliesAndShorterWait) {
+    const auto played = PlayTranscript<Lighthouse>(R"(
+        > 1
+        >
+        > accendi il tavolino
+        Il vento si porta via la parola 'TAVOLINO'.
+        !Non conosco
+        > accendi il biglietto
+        Accendere un biglietto? Non mi sembra il caso.
+        > aspetta
+        Agli ordini!\n...............\n
+    )");
+    EXPECT_TRUE(played.failures.empty()) << DescribeFailures(played.failures);
+    EXPECT_EQ(played.io->Pauses(), (std::vector<int>{1, 1, 1}));
+}

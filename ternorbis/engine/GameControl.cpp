@@ -7,7 +7,7 @@ namespace ternorbis {
 // Answered no, these change nothing of the game: no time passes, so no timer fires meanwhile
 // and there is no move to take back.
 void OrbisGame::Quit() {
-    if (io->AskYesNo(Message(messages::QUIT_QUESTION))) {
+    if (gameIO->AskYesNo(Message(messages::QUIT_QUESTION))) {
         playState = PlayState::Quitting;
     } else {
         SkipTimerTick();
@@ -15,7 +15,7 @@ void OrbisGame::Quit() {
 }
 
 void OrbisGame::Restart() {
-    if (io->AskYesNo(Message(messages::RESTART_QUESTION))) {
+    if (gameIO->AskYesNo(Message(messages::RESTART_QUESTION))) {
         playState = PlayState::Restarting;
     } else {
         SkipTimerTick();
@@ -23,12 +23,12 @@ void OrbisGame::Restart() {
 }
 
 void OrbisGame::Wait() {
-    io->Print(Message(messages::WAIT_BEGINS));
-    for (int i = 0; i < world->waitSeconds; ++i) {
-        io->Pause(1);
-        io->Print(Message(messages::WAIT_GOES_ON));
+    gameIO->Print(Message(messages::WAIT_BEGINS));
+    for (int i = 0; i < worldTables->waitSeconds; ++i) {
+        gameIO->Pause(1);
+        gameIO->Print(Message(messages::WAIT_GOES_ON));
     }
-    io->NewLine();
+    gameIO->NewLine();
 }
 
 }  // namespace ternorbis

@@ -26,13 +26,13 @@ const char* const LICENCE_NOTICE =
 
 void OrbisGame::MainMenu() {
     for (;;) {
-        io->Print(Message(messages::MENU));
+        gameIO->Print(Message(messages::MENU));
         int choice = 0;
         // A word is no choice at all: say what is wanted and ask again.
-        while (!io->ReadInt(choice)) {
-            io->Print(Message(messages::MENU_HINT));
+        while (!gameIO->ReadInt(choice)) {
+            gameIO->Print(Message(messages::MENU_HINT));
         }
-        io->NewLine();
+        gameIO->NewLine();
         switch (choice) {
             case 1:
                 ShowPrologue();
@@ -50,18 +50,18 @@ void OrbisGame::MainMenu() {
                 ShowInstructions();
                 break;
             default:
-                io->Print(Message(messages::MENU_INVALID_CHOICE));
+                gameIO->Print(Message(messages::MENU_INVALID_CHOICE));
                 break;
         }
     }
 }
 
 void OrbisGame::ShowLicence() {
-    io->Print(LICENCE_NAME);
-    io->Print(LICENCE_COPYRIGHT);
-    io->WaitForEnter();
-    io->Print(LICENCE_NOTICE);
-    io->WaitForEnter();
+    gameIO->Print(LICENCE_NAME);
+    gameIO->Print(LICENCE_COPYRIGHT);
+    gameIO->WaitForEnter();
+    gameIO->Print(LICENCE_NOTICE);
+    gameIO->WaitForEnter();
     SkipTimerTick();
 }
 
@@ -74,7 +74,7 @@ void OrbisGame::ShowInstructions() {
     // whose vocabulary leaves those words to the engine.
     const auto show = [this](messages::Id text, bool shown = true) {
         if (shown) {
-            io->Print(Message(text));
+            gameIO->Print(Message(text));
         }
     };
     show(messages::INSTRUCTIONS_CASE_AND_ACCENTS);
@@ -83,14 +83,14 @@ void OrbisGame::ShowInstructions() {
     show(messages::INSTRUCTIONS_CLIMBING,
          means("SALI", terms::UP, 0) && means("SCENDI", terms::DOWN, 0));
     show(messages::INSTRUCTIONS_MOVEMENT_END);
-    io->WaitForEnter();
+    gameIO->WaitForEnter();
 
     show(messages::INSTRUCTIONS_COMMANDS);
     show(messages::INSTRUCTIONS_SEVERAL_COMMANDS);
     show(messages::INSTRUCTIONS_SEVERAL_COMMANDS_THEN, separatorWord);
     show(messages::INSTRUCTIONS_PRONOUNS, standardVocabulary);
     show(messages::INSTRUCTIONS_ALL, means("TUTTO", 0, WordInfo::ALL));
-    io->WaitForEnter();
+    gameIO->WaitForEnter();
 
     show(messages::INSTRUCTIONS_ABBREVIATIONS);
     show(messages::INSTRUCTIONS_EXAMINE, means("X", terms::LOOK, 0));
@@ -101,9 +101,9 @@ void OrbisGame::ShowInstructions() {
     show(messages::INSTRUCTIONS_GAME_CONTROL);
     show(messages::INSTRUCTIONS_UNDO, undoAvailable);
     show(messages::INSTRUCTIONS_CONTROL_END);
-    io->WaitForEnter();
+    gameIO->WaitForEnter();
     show(messages::INSTRUCTIONS_HINTS);
-    io->WaitForEnter();
+    gameIO->WaitForEnter();
     SkipTimerTick();
 }
 

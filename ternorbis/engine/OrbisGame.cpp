@@ -13,12 +13,12 @@
 namespace ternorbis {
 
 OrbisGame::OrbisGame(std::unique_ptr<IOManager> io)
-    : world(std::make_unique<World>()),
+    : worldTables(std::make_unique<World>()),
       lexicon(std::make_unique<Lexicon>()),
-      io(std::move(io)),
+      gameIO(std::move(io)),
       undoHistory(std::make_unique<UndoHistory>()) {
-    if (!this->io) {
-        this->io = MakeStandardConsole();
+    if (!gameIO) {
+        gameIO = MakeStandardConsole();
     }
     commandTerms.reserve(4);
 }
@@ -37,24 +37,24 @@ void OrbisGame::Run() {
             RestoreInitialState();
         }
         for (int i = 0; i < 25; ++i) {
-            io->NewLine();
+            gameIO->NewLine();
         }
-        io->Print("# Ternorbis Beta - Interactive Fiction System\n\n\n");
+        gameIO->Print("# Ternorbis Beta - Interactive Fiction System\n\n\n");
         ShowTitle();
         PlayGames(OfferKeptGame());
-        io->WaitForEnter();
+        gameIO->WaitForEnter();
     } catch (const InputEnded& ended) {
         // The player's input is gone: nothing more can be asked, so the run simply ends, on a
         // fresh line for whatever the terminal shows next, keeping a game still in progress.
         KeepUnfinishedGame();
-        io->NewLine();
+        gameIO->NewLine();
         if (dynamic_cast<const InputFailed*>(&ended) != nullptr) {
-            io->Flush();
+            gameIO->Flush();
             throw;
         }
     }
     // A run whose last words never reached the player must not end as if they had.
-    io->Flush();
+    gameIO->Flush();
 }
 
 void OrbisGame::PlayGames(bool resumed) {
@@ -80,7 +80,7 @@ void OrbisGame::PlayGames(bool resumed) {
                 RestoreInitialState();
                 break;
             case PlayState::Quitting:
-                io->Print(Message(messages::GOODBYE));
+                gameIO->Print(Message(messages::GOODBYE));
                 return;
             case PlayState::Won:
                 OnVictory();
@@ -112,19 +112,19 @@ void OrbisGame::PlayTurn() {
         DropRestOfLine();
         return;
     }
-    io->NewLine();
+    gameIO->NewLine();
     DescribeLocation();
-    io->NewLine();
+    gameIO->NewLine();
     ListObjectsHere();
     AfterDescription();
-    io->Print(Message(messages::WHAT_TO_DO));
+    gameIO->Print(Message(messages::WHAT_TO_DO));
     if (FindNextCommand()) {
-        io->EchoCommand(NextCommandText());
+        gameIO->EchoCommand(NextCommandText());
     } else {
-        io->ReadCommand(typedLine);
+        gameIO->ReadCommand(typedLine);
         nextCommand = 0;
     }
-    io->NewLine();
+    gameIO->NewLine();
     if (!RunTypedCommand()) {
         DropRestOfLine();
     }
@@ -133,7 +133,7 @@ void OrbisGame::PlayTurn() {
 void OrbisGame::DescribeLocation() {
     ObLocation& here = GetLocationHere();
     const std::string& longText = here.GetLongText();
-    io->Print(here.IsVisited() || longText.empty() ? here.GetShortText() : longText);
+    gameIO->Print(here.IsVisited() || longText.empty() ? here.GetShortText() : longText);
     here.SetVisited();
 }
 
@@ -141,7 +141,7 @@ void OrbisGame::TickTimers() {
     if (!advanceTimers) {
         return;
     }
-    for (auto& entry : world->timers) {
+    for (auto& entry : worldTables->timers) {
         if (entry.second.Tick() == 0) {
             OnTimer(entry.second.GetID());
             if (playState != PlayState::Playing) {
@@ -152,7 +152,7 @@ void OrbisGame::TickTimers() {
 }
 
 void OrbisGame::SetUpWorld() {
-    WorldTables tables(*world);
+    WorldTables tables(*worldTables);
     BuildWorld(tables);
     if (standardVocabulary) {
         AddStandardActions();
@@ -161,11 +161,11 @@ void OrbisGame::SetUpWorld() {
     std::vector<WordClash> clashes;
     BuildLexicon(clashes);
     CheckWorld(clashes);
-    for (const auto& [object, state] : world->startingStates) {
-        world->objects.Get(object).SetState(state);
+    for (const auto& [object, state] : worldTables->startingStates) {
+        worldTables->objects.Get(object).SetState(state);
     }
     // Locations added while the world was built may have moved the one looked up meanwhile.
-    here = nullptr;
+    hereCache = nullptr;
     StoreInitialState();
     PrepareUndo();
 }
@@ -179,27 +179,27 @@ void OrbisGame::RestoreInitialState() {
 }
 
 ObObject& OrbisGame::GetObject(int id) {
-    return world->objects.Get(id);
+    return worldTables->objects.Get(id);
 }
 
 ObTimer& OrbisGame::GetTimer(int id) {
-    return world->timers.Get(id);
+    return worldTables->timers.Get(id);
 }
 
 ObObject* OrbisGame::FindObject(int id) {
-    return world->objects.Find(id);
+    return worldTables->objects.Find(id);
 }
 
 int& OrbisGame::GetInt(int id) {
-    return world->ints.Get(id);
+    return worldTables->ints.Get(id);
 }
 
 const std::string& OrbisGame::Message(messages::Id id) const {
-    return world->messages.Text(id);
+    return worldTables->messages.Text(id);
 }
 
 std::string OrbisGame::Message(messages::Id id, std::string_view part) const {
-    return world->messages.Format(id, part);
+    return worldTables->messages.Format(id, part);
 }
 
 std::size_t OrbisGame::MovesToTakeBack() const {
@@ -210,23 +210,23 @@ ObLocation& OrbisGame::GetLocationHere() {
     // Looked up afresh only once the player is somewhere else, so a turn in the same place
     // costs nothing more; the console hears of the new place out of line, and only if it
     // shows places at all.
-    if (here == nullptr || hereId != currentLocation) {
-        here = &world->locations.Get(currentLocation);
+    if (hereCache == nullptr || hereId != currentLocation) {
+        hereCache = &worldTables->locations.Get(currentLocation);
         hereId = currentLocation;
         if (showingPlaces) {
             return ShowPlaceHere();
         }
     }
-    return *here;
+    return *hereCache;
 }
 
 ObLocation& OrbisGame::ShowPlaceHere() {
-    showingPlaces = io->ShowPlace(here->GetShortText());
-    return *here;
+    showingPlaces = gameIO->ShowPlace(hereCache->GetShortText());
+    return *hereCache;
 }
 
 void OrbisGame::MoveTo(int location) {
-    if (!world->locations.Contains(location)) {
+    if (!worldTables->locations.Contains(location)) {
         throw std::invalid_argument("MoveTo: invalid location " + Ludo::ConvertToString(location));
     }
     previousLocation = currentLocation;
@@ -234,7 +234,7 @@ void OrbisGame::MoveTo(int location) {
 }
 
 void OrbisGame::GetCarriedObjects(std::list<ObObject*>& out) {
-    for (auto& entry : world->objects) {
+    for (auto& entry : worldTables->objects) {
         if (entry.second.GetLocation() == CARRIED) {
             out.push_back(&entry.second);
         }
@@ -266,7 +266,7 @@ void OrbisGame::ExecuteCommand(int location, const std::vector<int>& terms) {
         return;
     }
     if (!standardActions.RunCommand(this, location, terms)) {
-        io->Print(Message(messages::NOT_UNDERSTOOD));
+        gameIO->Print(Message(messages::NOT_UNDERSTOOD));
         commandAnswered = false;
     }
 }

@@ -60,7 +60,7 @@ public:
     // remembered, exactly as a new game object would.
     void Run();
 
-    IOManager* GetIO() { return io.get(); }
+    IOManager* GetIO() { return gameIO.get(); }
     // The location the player is in. Throws std::invalid_argument if none is set. The first
     // call in a new place shows that place to the console (IOManager::ShowPlace).
     ObLocation& GetLocationHere();
@@ -265,7 +265,7 @@ private:
     AfterDeath AskAfterDeath();
 
     // The world's tables, and the lexicon made of their words.
-    std::unique_ptr<World> world;
+    std::unique_ptr<World> worldTables;
     std::unique_ptr<Lexicon> lexicon;
     // Where each scenery word is understood: index `scenery` of a word's entry, then `next`.
     struct SceneryPlace {
@@ -306,11 +306,11 @@ private:
         std::string text;
     };
     std::vector<ObjectLine> objectLines;
-    std::unique_ptr<IOManager> io;
+    std::unique_ptr<IOManager> gameIO;
     int currentLocation = 0;
     int previousLocation = 0;
     // The location last looked up by GetLocationHere; the table holds still once built.
-    ObLocation* here = nullptr;
+    ObLocation* hereCache = nullptr;
     int hereId = 0;
     // Cleared once the console has said it shows no places.
     bool showingPlaces = true;

@@ -185,15 +185,15 @@ bool IsDirection(int term) {
 
 void OrbisGame::BuildLexicon(std::vector<WordClash>& clashes) {
     // Room for every word at once: the terms', the ignorable ones, the engine's and the scenery's.
-    std::size_t words = world->ignorableWords.size() + 80;
-    for (const auto& entry : world->terms) {
+    std::size_t words = worldTables->ignorableWords.size() + 80;
+    for (const auto& entry : worldTables->terms) {
         words += entry.second.GetWords().size();
     }
-    for (const ObScenery& place : world->scenery) {
+    for (const ObScenery& place : worldTables->scenery) {
         words += place.words.size();
     }
     lexicon->Reserve(words);
-    for (const auto& entry : world->terms) {
+    for (const auto& entry : worldTables->terms) {
         for (const std::string& word : entry.second.GetWords()) {
             WordInfo& info = lexicon->Entry(word);
             if (info.term != 0) {
@@ -202,10 +202,10 @@ void OrbisGame::BuildLexicon(std::vector<WordClash>& clashes) {
             }
             info.term = entry.first;
             // No object is added once the world is built, so the pointer lasts.
-            info.object = world->objects.Find(entry.first);
+            info.object = worldTables->objects.Find(entry.first);
         }
     }
-    for (const auto& word : world->ignorableWords) {
+    for (const auto& word : worldTables->ignorableWords) {
         lexicon->Entry(word).roles |= WordInfo::IGNORABLE;
     }
     if (standardVocabulary) {
@@ -222,10 +222,10 @@ void OrbisGame::BuildLexicon(std::vector<WordClash>& clashes) {
         }
         separatorWord = lexicon->Find(SEPARATOR_WORD) == nullptr;
     }
-    for (std::size_t i = 0; i < world->scenery.size(); ++i) {
-        for (const std::string& word : world->scenery[i].words) {
+    for (std::size_t i = 0; i < worldTables->scenery.size(); ++i) {
+        for (const std::string& word : worldTables->scenery[i].words) {
             WordInfo& info = lexicon->Entry(word);
-            sceneryPlaces.push_back(SceneryPlace{world->scenery[i].location,
+            sceneryPlaces.push_back(SceneryPlace{worldTables->scenery[i].location,
                                                  SCENERY_TERM - static_cast<int>(i), info.scenery});
             info.scenery = static_cast<int>(sceneryPlaces.size() - 1);
         }
@@ -291,13 +291,13 @@ OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& positi
         return parsed;
     };
     const auto unknown = [&](const Word& word, messages::Id reply) {
-        io->Print(Message(reply, UpperWord(word.text, word.length)));
+        gameIO->Print(Message(reply, UpperWord(word.text, word.length)));
         unknownBegin = scanner.Offset(word.text);
         unknownEnd = unknownBegin + word.length;
         return finish(Parsed::Refused);
     };
     const auto notHere = [&](const std::string& word) {
-        io->Print(Message(messages::NOT_HERE, word));
+        gameIO->Print(Message(messages::NOT_HERE, word));
         return finish(Parsed::Refused);
     };
 
@@ -305,7 +305,7 @@ OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& positi
     if (!scanner.Next(word)) {
         // A question mark alone is a player who does not know what to type.
         const bool asking = text.find('?', position) < scanner.Position();
-        io->Print(Message(asking ? messages::QUESTION_MARK : messages::EMPTY_COMMAND));
+        gameIO->Print(Message(asking ? messages::QUESTION_MARK : messages::EMPTY_COMMAND));
         return finish(Parsed::Nothing);
     }
     const WordInfo* info = lexicon->Find(word.text, word.length, word.hash);
@@ -330,12 +330,12 @@ OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& positi
     } else if (const int verb = PronounVerb(word.text, word.length)) {
         commandTerms.push_back(verb);
         if (referent == 0) {
-            io->Print(Message(messages::PRONOUN_WITHOUT_OBJECT));
+            gameIO->Print(Message(messages::PRONOUN_WITHOUT_OBJECT));
             return finish(Parsed::Refused);
         }
-        const ObObject& object = world->objects.Get(referent);
+        const ObObject& object = worldTables->objects.Get(referent);
         if (!InView(object)) {
-            return notHere(world->terms.Get(referent).GetWords().front());
+            return notHere(worldTables->terms.Get(referent).GetWords().front());
         }
         commandTerms.push_back(referent);
     } else {
@@ -400,7 +400,7 @@ OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& positi
         if (commandTerms.size() == 2 && (verb == terms::TAKE || verb == terms::DROP)) {
             return finish(Parsed::All);
         }
-        io->Print(Message(messages::ALL_ONLY_TAKE_DROP));
+        gameIO->Print(Message(messages::ALL_ONLY_TAKE_DROP));
         return finish(Parsed::Refused);
     }
     // VAI A NORD goes as N does.
@@ -450,15 +450,17 @@ bool OrbisGame::IsUndoCommand(const std::string& line) const {
 bool OrbisGame::StillInView() {
     for (std::size_t i = 1; i < commandTerms.size(); ++i) {
         const int* const term = &commandTerms[i];
-        const ObObject* const object = world->objects.Find(*term);
+        const ObObject* const object = worldTables->objects.Find(*term);
         if (object != nullptr && !InView(*object)) {
-            io->Print(Message(messages::NOT_HERE, world->terms.Get(*term).GetWords().front()));
+            gameIO->Print(
+                Message(messages::NOT_HERE, worldTables->terms.Get(*term).GetWords().front()));
             return false;
         }
         if (IsSceneryTerm(*term)) {
-            const ObScenery& place = world->scenery[static_cast<std::size_t>(SCENERY_TERM - *term)];
+            const ObScenery& place =
+                worldTables->scenery[static_cast<std::size_t>(SCENERY_TERM - *term)];
             if (place.location != currentLocation) {
-                io->Print(Message(messages::NOT_HERE, place.words.front()));
+                gameIO->Print(Message(messages::NOT_HERE, place.words.front()));
                 return false;
             }
         }

@@ -145,13 +145,15 @@ std::size_t LoadLimit(const std::string& state) {
 void OrbisGame::WriteState(std::ostream& out) const {
     Ludo::WriteNumberLine(out, {currentLocation});
     Ludo::WriteNumberLine(out, {previousLocation});
-    out << world->strings << world->ints << world->objects << world->locations << world->timers;
+    out << worldTables->strings << worldTables->ints << worldTables->objects
+        << worldTables->locations << worldTables->timers;
 }
 
 void OrbisGame::ReadState(std::istream& in) {
     currentLocation = ReadLocationLine(in);
     previousLocation = ReadLocationLine(in);
-    in >> world->strings >> world->ints >> world->objects >> world->locations >> world->timers;
+    in >> worldTables->strings >> worldTables->ints >> worldTables->objects >>
+        worldTables->locations >> worldTables->timers;
 }
 
 std::string OrbisGame::StateText() const {
@@ -166,18 +168,18 @@ void OrbisGame::ReturnToState(const std::string& state) {
 }
 
 bool OrbisGame::PlayerPlacementValid() const {
-    return world->locations.Contains(currentLocation) &&
-           (previousLocation == 0 || world->locations.Contains(previousLocation));
+    return worldTables->locations.Contains(currentLocation) &&
+           (previousLocation == 0 || worldTables->locations.Contains(previousLocation));
 }
 
 bool OrbisGame::AskFileNameOrCancel(std::string& name, bool forLoading) {
-    io->AskFileName(name, forLoading);
+    gameIO->AskFileName(name, forLoading);
     // A name cut at the length limit keeps its length, so that it is still refused as too long.
     if (name.size() <= Ludo::MAX_PATH_LENGTH) {
         name = Ludo::Trim(name);
     }
     if (name.empty()) {
-        io->Print(Message(forLoading ? messages::LOAD_CANCELLED : messages::SAVE_CANCELLED));
+        gameIO->Print(Message(forLoading ? messages::LOAD_CANCELLED : messages::SAVE_CANCELLED));
         return false;
     }
     return true;
@@ -190,24 +192,24 @@ void OrbisGame::SaveGame() {
         return;
     }
     if (const auto problem = NameProblem(name)) {
-        io->Print(Message(messages::CANNOT_SAVE, Message(*problem)));
+        gameIO->Print(Message(messages::CANNOT_SAVE, Message(*problem)));
         return;
     }
     if (!Ludo::LinksMayBeFollowed(name)) {
-        io->Print(Message(messages::CANNOT_SAVE, Message(messages::PLANTED_LINK)));
+        gameIO->Print(Message(messages::CANNOT_SAVE, Message(messages::PLANTED_LINK)));
         return;
     }
     std::error_code ignored;
     if (std::filesystem::is_regular_file(name, ignored) &&
-        !io->AskYesNo(Message(messages::REPLACE_FILE_QUESTION, name))) {
-        io->Print(Message(messages::NOT_SAVED));
+        !gameIO->AskYesNo(Message(messages::REPLACE_FILE_QUESTION, name))) {
+        gameIO->Print(Message(messages::NOT_SAVED));
         return;
     }
     if (!Ludo::ReplaceFile(name, StateText())) {
-        io->Print(Message(messages::CANNOT_SAVE, Message(SaveProblem(errno))));
+        gameIO->Print(Message(messages::CANNOT_SAVE, Message(SaveProblem(errno))));
         return;
     }
-    io->Print(Message(messages::SAVED, name));
+    gameIO->Print(Message(messages::SAVED, name));
 }
 
 bool OrbisGame::TakeState(const std::string& text, const std::string& kept) {
@@ -260,7 +262,7 @@ void OrbisGame::ListSavedGames() {
         }
     }
     if (found > 0) {
-        io->Print(Message(messages::SAVED_GAMES_HERE, shown));
+        gameIO->Print(Message(messages::SAVED_GAMES_HERE, shown));
     }
 }
 
@@ -271,22 +273,22 @@ bool OrbisGame::LoadGame() {
         return false;
     }
     if (const auto problem = NameProblem(name)) {
-        io->Print(Message(messages::CANNOT_LOAD, Message(*problem)));
+        gameIO->Print(Message(messages::CANNOT_LOAD, Message(*problem)));
         return false;
     }
     if (!Ludo::LinksMayBeFollowed(name)) {
-        io->Print(Message(messages::CANNOT_LOAD, Message(messages::PLANTED_LINK)));
+        gameIO->Print(Message(messages::CANNOT_LOAD, Message(messages::PLANTED_LINK)));
         return false;
     }
     // Only a regular file is looked at: a directory may open only to fail at the first read,
     // a device such as /dev/zero reads on without end, and a named pipe blocks the open itself.
     if (const auto problem = OpenProblem(name)) {
-        io->Print(Message(messages::CANNOT_LOAD, Message(*problem, name)));
+        gameIO->Print(Message(messages::CANNOT_LOAD, Message(*problem, name)));
         return false;
     }
     const int file = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) {
-        io->Print(
+        gameIO->Print(
             Message(messages::CANNOT_LOAD, Message(errno == EACCES ? messages::NO_PERMISSION_TO_READ
                                                                    : messages::FILE_UNREADABLE)));
         return false;
@@ -298,15 +300,15 @@ bool OrbisGame::LoadGame() {
     const bool readWhole = ReadUpTo(file, limit, text);
     ::close(file);
     if (!readWhole) {
-        io->Print(Message(messages::CANNOT_LOAD, Message(messages::READ_ERROR)));
+        gameIO->Print(Message(messages::CANNOT_LOAD, Message(messages::READ_ERROR)));
         return false;
     }
     if (!TakeState(text, kept)) {
-        io->Print(Message(messages::CANNOT_LOAD, Message(messages::NOT_A_SAVED_GAME)));
+        gameIO->Print(Message(messages::CANNOT_LOAD, Message(messages::NOT_A_SAVED_GAME)));
         return false;
     }
     undoHistory->Clear();
-    io->Print(Message(messages::LOADED, name));
+    gameIO->Print(Message(messages::LOADED, name));
     return true;
 }
 
@@ -325,9 +327,9 @@ bool OrbisGame::OfferKeptGame() {
     if (!ReadFileUpTo(keptGameFile, LoadLimit(kept), text) || !TakeState(text, kept)) {
         return false;
     }
-    if (!io->AskYesNo(Message(messages::KEPT_GAME_QUESTION))) {
+    if (!gameIO->AskYesNo(Message(messages::KEPT_GAME_QUESTION))) {
         ReturnToState(kept);
-        io->NewLine();
+        gameIO->NewLine();
         return false;
     }
     undoHistory->Clear();
@@ -356,8 +358,8 @@ void OrbisGame::KeepUnfinishedGame() {
                                   : Message(messages::CANNOT_KEEP, Message(SaveProblem(errno)));
     // The terminal may be gone already, with the connection that was lost.
     try {
-        io->Print(said);
-        io->Flush();
+        gameIO->Print(said);
+        gameIO->Flush();
     } catch (const OutputLost&) {
     }
 }

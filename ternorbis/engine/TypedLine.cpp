@@ -17,7 +17,7 @@ void OrbisGame::ForgetCommands() {
 
 void OrbisGame::DropRestOfLine() {
     if (FindNextCommand()) {
-        io->Print(Message(messages::REST_DROPPED));
+        gameIO->Print(Message(messages::REST_DROPPED));
     }
     nextCommand = typedLine.size();
 }
@@ -38,7 +38,7 @@ bool OrbisGame::RunTypedCommand() {
     switch (parsed) {
         case Parsed::Repeat:
             if (lastParsed == Parsed::Nothing) {
-                io->Print(Message(messages::NOTHING_TO_REPEAT));
+                gameIO->Print(Message(messages::NOTHING_TO_REPEAT));
                 return false;
             }
             // What the player named then may be out of view by now.
@@ -59,7 +59,7 @@ bool OrbisGame::RunTypedCommand() {
             return Perform(parsed, typed);
         case Parsed::Correct:
             // A correction that is itself a correction has nothing left to mend with.
-            io->Print(Message(messages::CORRECT_WITH_WHAT));
+            gameIO->Print(Message(messages::CORRECT_WITH_WHAT));
             return false;
         case Parsed::Refused:
         case Parsed::Nothing:
@@ -70,11 +70,11 @@ bool OrbisGame::RunTypedCommand() {
 
 OrbisGame::Parsed OrbisGame::ParseCorrection() {
     if (refusedCommand.empty()) {
-        io->Print(Message(messages::NOTHING_TO_CORRECT));
+        gameIO->Print(Message(messages::NOTHING_TO_CORRECT));
         return Parsed::Nothing;
     }
     if (commandEnd <= commandBegin) {
-        io->Print(Message(messages::CORRECT_WITH_WHAT));
+        gameIO->Print(Message(messages::CORRECT_WITH_WHAT));
         return Parsed::Nothing;
     }
     mendedCommand = refusedCommand;
@@ -114,7 +114,7 @@ void OrbisGame::NoteOutcome(const std::string& text, Parsed parsed) {
 }
 
 bool OrbisGame::Perform(Parsed parsed, std::string_view typed) {
-    const unsigned long reads = io->ReadCount();
+    const unsigned long reads = gameIO->ReadCount();
     // The world before the command, kept only if the command turns out to be a move.
     undoHistory->NoteWorld();
     commandAnswered = true;
@@ -132,34 +132,34 @@ bool OrbisGame::Perform(Parsed parsed, std::string_view typed) {
     if (playState == PlayState::Dead || (playState == PlayState::Playing && advanceTimers)) {
         undoHistory->Keep(typed);
     }
-    return commandAnswered && playState == PlayState::Playing && io->ReadCount() == reads;
+    return commandAnswered && playState == PlayState::Playing && gameIO->ReadCount() == reads;
 }
 
 bool OrbisGame::ActOnAll(int verb) {
     const int from = verb == terms::TAKE ? currentLocation : CARRIED;
     std::vector<int> chosen;
-    for (const auto& entry : world->objects) {
+    for (const auto& entry : worldTables->objects) {
         if (entry.second.GetLocation() == from) {
             chosen.push_back(entry.first);
         }
     }
     if (chosen.empty()) {
-        io->Print(
+        gameIO->Print(
             Message(verb == terms::TAKE ? messages::NOTHING_TO_TAKE : messages::NOTHING_TO_DROP));
         return false;
     }
-    const unsigned long reads = io->ReadCount();
+    const unsigned long reads = gameIO->ReadCount();
     for (const int id : chosen) {
-        std::string name = world->objects.Get(id).GetShortText();
+        std::string name = worldTables->objects.Get(id).GetShortText();
         if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') {
             name[0] = static_cast<char>(name[0] - 'a' + 'A');
         }
-        io->Print(Message(messages::EACH_OBJECT, name));
+        gameIO->Print(Message(messages::EACH_OBJECT, name));
         commandTerms.assign({verb, id});
         referent = id;
         ExecuteCommand(currentLocation, commandTerms);
         // A question or the end of the game ends the round as well.
-        if (playState != PlayState::Playing || io->ReadCount() != reads) {
+        if (playState != PlayState::Playing || gameIO->ReadCount() != reads) {
             break;
         }
     }

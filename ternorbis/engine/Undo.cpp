@@ -38,29 +38,30 @@ void OrbisGame::PrepareUndo() {
     if (undoAvailable) {
         word.roles |= WordInfo::UNDO;
     }
-    undoHistory->Watch(WorldFields(currentLocation, previousLocation, world->strings, world->ints,
-                                   world->objects, world->locations, world->timers));
+    undoHistory->Watch(WorldFields(currentLocation, previousLocation, worldTables->strings,
+                                   worldTables->ints, worldTables->objects, worldTables->locations,
+                                   worldTables->timers));
 }
 
 void OrbisGame::TakeBackMove() {
     std::string command;
     if (!undoHistory->TakeBack(command)) {
-        io->Print(Message(messages::NOTHING_TO_TAKE_BACK));
+        gameIO->Print(Message(messages::NOTHING_TO_TAKE_BACK));
         return;
     }
-    io->Print(Message(messages::MOVE_TAKEN_BACK, Cleaned(command)));
+    gameIO->Print(Message(messages::MOVE_TAKEN_BACK, Cleaned(command)));
 }
 
 OrbisGame::AfterDeath OrbisGame::AskAfterDeath() {
     if (!undoAvailable || undoHistory->Empty()) {
-        return io->AskYesNo(Message(messages::PLAY_AGAIN)) ? AfterDeath::PlayAgain
-                                                           : AfterDeath::Stop;
+        return gameIO->AskYesNo(Message(messages::PLAY_AGAIN)) ? AfterDeath::PlayAgain
+                                                               : AfterDeath::Stop;
     }
-    io->Print(Message(messages::UNDO_AFTER_DEATH));
+    gameIO->Print(Message(messages::UNDO_AFTER_DEATH));
     // The yes/no question of the console, with one more answer.
     for (;;) {
         std::string answer;
-        io->AskLine(Message(messages::PLAY_AGAIN), answer);
+        gameIO->AskLine(Message(messages::PLAY_AGAIN), answer);
         if (IsUndoCommand(answer)) {
             return AfterDeath::TakeBack;
         }

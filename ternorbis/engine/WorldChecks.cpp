@@ -185,11 +185,11 @@ void FindActionErrors(const World& world, const std::string& name,
 }
 
 void OrbisGame::CheckWorld(const std::vector<WordClash>& clashes) const {
-    std::vector<std::string> errors = FindWorldErrors(*world, standardVocabulary, clashes);
-    FindActionErrors(*world, "the standard actions", standardActions.Ids(), errors);
-    FindActionErrors(*world, "the game's actions", ownActions.Ids(), errors);
+    std::vector<std::string> errors = FindWorldErrors(*worldTables, standardVocabulary, clashes);
+    FindActionErrors(*worldTables, "the standard actions", standardActions.Ids(), errors);
+    FindActionErrors(*worldTables, "the game's actions", ownActions.Ids(), errors);
     for (const CheckedTable& table : checkedTables) {
-        FindActionErrors(*world, table.name, table.ids(), errors);
+        FindActionErrors(*worldTables, table.name, table.ids(), errors);
     }
     if (!errors.empty()) {
         throw WorldError(errors);
