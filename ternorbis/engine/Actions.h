@@ -112,6 +112,7 @@ public:
         }
     }
 
+    void Perform(Game* game, int, const std::vector<int>&) final { (game->*handler)(); }
     void Execute(Game* game) final { (game->*handler)(); }
 
 private:
@@ -130,6 +131,7 @@ public:
         }
     }
 
+    void Perform(Game* game, int, const std::vector<int>&) final { Execute(game); }
     void Execute(Game* game) final {
         game->GetIO()->Print(message);
         game->GetIO()->NewLine();

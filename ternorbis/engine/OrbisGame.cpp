@@ -14,6 +14,9 @@ namespace ternorbis {
 
 OrbisGame::OrbisGame(std::unique_ptr<IOManager> io)
     : worldTables(std::make_unique<World>()),
+      objectTable(&worldTables->objects),
+      timerTable(&worldTables->timers),
+      intTable(&worldTables->ints),
       lexicon(std::make_unique<Lexicon>()),
       gameIO(std::move(io)),
       undoHistory(std::make_unique<UndoHistory>()) {
@@ -176,22 +179,6 @@ void OrbisGame::StoreInitialState() {
 
 void OrbisGame::RestoreInitialState() {
     ReturnToState(initialState);
-}
-
-ObObject& OrbisGame::GetObject(int id) {
-    return worldTables->objects.Get(id);
-}
-
-ObTimer& OrbisGame::GetTimer(int id) {
-    return worldTables->timers.Get(id);
-}
-
-ObObject* OrbisGame::FindObject(int id) {
-    return worldTables->objects.Find(id);
-}
-
-int& OrbisGame::GetInt(int id) {
-    return worldTables->ints.Get(id);
 }
 
 const std::string& OrbisGame::Message(messages::Id id) const {

@@ -66,11 +66,11 @@ public:
     ObLocation& GetLocationHere();
     int GetCurrentLocation() const { return currentLocation; }
     // Lookups that throw std::invalid_argument for an id the world does not hold.
-    ObObject& GetObject(int id);
+    ObObject& GetObject(int id) { return objectTable->Get(id); }
     // The object `id`, or null when there is none.
-    ObObject* FindObject(int id);
-    ObTimer& GetTimer(int id);
-    int& GetInt(int id);
+    ObObject* FindObject(int id) { return objectTable->Find(id); }
+    ObTimer& GetTimer(int id) { return timerTable->Get(id); }
+    int& GetInt(int id) { return intTable->Get(id); }
     PlayState GetPlayState() const { return playState; }
     // How many moves ANNULLA could take back now: none at the start of a game, after a load or
     // a restart, and at most the last hundred.
@@ -266,6 +266,10 @@ private:
 
     // The world's tables, and the lexicon made of their words.
     std::unique_ptr<World> worldTables;
+    // The tables a game reads every turn, reached without the world's definition.
+    IntegerMap<ObObject>* objectTable;
+    IntegerMap<ObTimer>* timerTable;
+    IntegerMap<int>* intTable;
     std::unique_ptr<Lexicon> lexicon;
     // Where each scenery word is understood: index `scenery` of a word's entry, then `next`.
     struct SceneryPlace {
