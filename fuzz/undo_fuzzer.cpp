@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include <ternorbis/engine/UndoHistory.h>
 #include "fuzz/FuzzConsole.h"
 #include "game/Bitmancer.h"
 
