@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
+#include <ostream>
 
 namespace ternorbis {
 
@@ -63,10 +63,26 @@ void EnterPrivateDirectory() {
     std::atexit(RemovePrivateDirectory);
 }
 
+StringSink::int_type StringSink::overflow(int_type c) {
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+        text.push_back(traits_type::to_char_type(c));
+    }
+    return traits_type::not_eof(c);
+}
+
+std::streamsize StringSink::xsputn(const char* s, std::streamsize count) {
+    text.append(s, static_cast<std::size_t>(count));
+    return count;
+}
+
 std::string StateOf(const OrbisGame& game) {
-    std::ostringstream out;
+    // One stream for the whole run, for the same reason.
+    static std::string text;
+    static StringSink sink(text);
+    static std::ostream out(&sink);
+    text.clear();
     game.WriteState(out);
-    return out.str();
+    return text;
 }
 
 void Check(bool holds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,20 @@ void EnterPrivateDirectory();
 
 // Splits fuzzer bytes into lines at each line feed.
 std::vector<std::string> SplitLines(const unsigned char* data, std::size_t size);
+
+// A stream buffer that appends to a string whose storage is kept between uses: under the
+// sanitizers, making a string stream costs more than writing a state into it.
+class StringSink : public std::streambuf {
+public:
+    explicit StringSink(std::string& into) : text(into) {}
+
+protected:
+    int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char* s, std::streamsize count) override;
+
+private:
+    std::string& text;
+};
 
 // The game's changeable world in the saved-game text format.
 std::string StateOf(const OrbisGame& game);

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -34,20 +35,13 @@ bool NonGamesIntact() {
            fs::is_character_file(FileNameFor(ENDLESS_NAME));
 }
 
-// The directory as every input finds it: no saved game from an earlier input, so that every
-// finding replays on its own, and the things that are no saved game.
-void PrepareDirectory() {
-    const bool intact = NonGamesIntact();
-    for (const auto& entry : fs::directory_iterator(".")) {
-        const std::string name = entry.path().filename().string();
-        if (!intact || (name != FileNameFor(DIRECTORY_NAME) && name != FileNameFor(PIPE_NAME) &&
-                        name != FileNameFor(ENDLESS_NAME))) {
-            fs::remove_all(entry.path());
-        }
-    }
-    if (intact) {
-        return;
-    }
+bool IsNonGame(const std::string& name) {
+    return name == FileNameFor(DIRECTORY_NAME) || name == FileNameFor(PIPE_NAME) ||
+           name == FileNameFor(ENDLESS_NAME);
+}
+
+// Makes the things that are no saved game, once per process.
+void MakeNonGames() {
     std::error_code failed;
     fs::create_directory(FileNameFor(DIRECTORY_NAME), failed);
     Check(!failed && mkfifo(FileNameFor(PIPE_NAME).c_str(), 0600) == 0);
@@ -55,14 +49,18 @@ void PrepareDirectory() {
     Check(!failed);
 }
 
-// Every name the game may create begins as FileNameFor's do; anything else is a leftover.
-bool OnlySavedGamesMade() {
+// Checks what a run left and takes its saved games away, in one pass over the directory, so
+// that the next input finds it as this one did and every finding replays on its own. Every
+// name the game may create begins as FileNameFor's do; anything else is a leftover.
+void CheckAndClearDirectory() {
+    Check(NonGamesIntact());
     for (const auto& entry : fs::directory_iterator(".")) {
-        if (entry.path().filename().string().rfind(FileNameFor(""), 0) != 0) {
-            return false;
+        const std::string name = entry.path().filename().string();
+        if (!IsNonGame(name)) {
+            Check(name.rfind(FileNameFor(""), 0) == 0);
+            fs::remove_all(entry.path());
         }
     }
-    return true;
 }
 
 bool GameOver(PlayState state) {
@@ -91,27 +89,30 @@ public:
 
 private:
     void CheckStateSurvivesSaving() {
-        std::string state = StateOf(*game);
+        state.clear();
+        game->WriteState(stateStream);
         if (state == checked) {
             return;
         }
         std::istringstream in(state);
         game->ReadState(in);
         Check(StateOf(*game) == state);
-        checked = std::move(state);
+        checked.swap(state);
     }
 
+    std::string state;
     std::string checked;
+    StringSink stateSink{state};
+    std::ostream stateStream{&stateSink};
 };
 
 // Plays `lines` on the session's game, then checks what the run left.
 void Play(Session& session, std::vector<std::string> lines) {
-    PrepareDirectory();
     const std::size_t lineCount = lines.size();
     session.io->StartOver(std::move(lines));
     session.game->Run();
-    Check((session.io->LinesRead().size() == lineCount || GameOver(session.game->GetPlayState())) &&
-          NonGamesIntact() && OnlySavedGamesMade());
+    Check(session.io->LinesRead().size() == lineCount || GameOver(session.game->GetPlayState()));
+    CheckAndClearDirectory();
 }
 
 // The output without the lists of saved games, which name the files of the same modification
@@ -127,12 +128,13 @@ std::string WithoutSavedGameLists(std::string output) {
 
 // How often an input is played on a new game too, to check that a game run again is as good
 // as a new one: rarely enough to cost little, often enough to try thousands of inputs a run.
-constexpr unsigned long NEW_GAME_EVERY = 64;
+constexpr unsigned long NEW_GAME_EVERY = 128;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     EnterPrivateDirectory();
+    MakeNonGames();
     return 0;
 }
 

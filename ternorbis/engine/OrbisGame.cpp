@@ -173,10 +173,6 @@ void OrbisGame::SetUpWorld() {
     PrepareUndo();
 }
 
-void OrbisGame::StoreInitialState() {
-    initialState = StateText();
-}
-
 void OrbisGame::RestoreInitialState() {
     ReturnToState(initialState);
 }

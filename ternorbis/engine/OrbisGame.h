@@ -242,9 +242,9 @@ private:
     void TickTimers();
     // Whether the world's current and previous locations are ones a game can be in.
     bool PlayerPlacementValid() const;
-    // Makes the world the saved state `text`, or, when it does not fit, leaves it as `kept`, the
-    // state it had. Says which.
-    bool TakeState(const std::string& text, const std::string& kept);
+    // Makes the world the saved state `text`, or, when it does not fit, leaves it as it was.
+    // Says which.
+    bool TakeState(const std::string& text);
     // Names the saved games of the current directory that would load, newest first, if any.
     void ListSavedGames();
     // Reads a file name with blanks around it removed; false, after saying so, when it is blank.
@@ -322,6 +322,8 @@ private:
     bool undoAvailable = false;
     PlayState playState = PlayState::NotPlaying;
     std::string initialState;
+    // The most a saved game of this world can hold: its states all have as many lines.
+    std::size_t loadLimit = 0;
     std::string keptGameFile;
     std::unique_ptr<UndoHistory> undoHistory;
     ObActionTable<OrbisGame> ownActions;

@@ -156,6 +156,11 @@ void OrbisGame::ReadState(std::istream& in) {
         worldTables->locations >> worldTables->timers;
 }
 
+void OrbisGame::StoreInitialState() {
+    initialState = StateText();
+    loadLimit = LoadLimit(initialState);
+}
+
 std::string OrbisGame::StateText() const {
     std::ostringstream state;
     WriteState(state);
@@ -212,9 +217,12 @@ void OrbisGame::SaveGame() {
     gameIO->Print(Message(messages::SAVED, name));
 }
 
-bool OrbisGame::TakeState(const std::string& text, const std::string& kept) {
+bool OrbisGame::TakeState(const std::string& text) {
+    // Putting the world back from a snapshot costs a copy, not a parse of `kept`.
+    WorldSnapshot before;
+    undoHistory->Fields().Capture(before);
     bool taken = false;
-    if (text.size() <= LoadLimit(kept)) {
+    if (text.size() <= loadLimit) {
         try {
             std::istringstream state(text);
             ReadState(state);
@@ -224,14 +232,13 @@ bool OrbisGame::TakeState(const std::string& text, const std::string& kept) {
         }
     }
     if (!taken) {
-        ReturnToState(kept);
+        undoHistory->Fields().Restore(before);
     }
     return taken;
 }
 
 void OrbisGame::ListSavedGames() {
-    const std::string kept = StateText();
-    const std::size_t limit = LoadLimit(kept);
+    const std::size_t limit = loadLimit;
     // Regular files small enough to be a saved game, newest first; hidden ones are no saves.
     std::vector<std::pair<std::pair<long long, long long>, std::string>> candidates;
     std::error_code error;
@@ -251,13 +258,15 @@ void OrbisGame::ListSavedGames() {
                               name});
     }
     std::sort(candidates.begin(), candidates.end());
+    WorldSnapshot before;
+    undoHistory->Fields().Capture(before);
     std::string shown;
     std::size_t found = 0;
     for (std::size_t i = 0; i < candidates.size() && i < FILES_READ && found < SAVES_SHOWN; ++i) {
         const std::string& name = candidates[i].second;
         std::string text;
-        if (ReadFileUpTo(name, limit, text) && TakeState(text, kept)) {
-            ReturnToState(kept);
+        if (ReadFileUpTo(name, limit, text) && TakeState(text)) {
+            undoHistory->Fields().Restore(before);
             shown += (found++ == 0 ? "" : ", ") + name;
         }
     }
@@ -293,17 +302,14 @@ bool OrbisGame::LoadGame() {
                                                                    : messages::FILE_UNREADABLE)));
         return false;
     }
-    // Reading writes straight into the live world, so keep what it was to undo a bad file.
-    const std::string kept = StateText();
-    const std::size_t limit = LoadLimit(kept);
     std::string text;
-    const bool readWhole = ReadUpTo(file, limit, text);
+    const bool readWhole = ReadUpTo(file, loadLimit, text);
     ::close(file);
     if (!readWhole) {
         gameIO->Print(Message(messages::CANNOT_LOAD, Message(messages::READ_ERROR)));
         return false;
     }
-    if (!TakeState(text, kept)) {
+    if (!TakeState(text)) {
         gameIO->Print(Message(messages::CANNOT_LOAD, Message(messages::NOT_A_SAVED_GAME)));
         return false;
     }
@@ -324,7 +330,7 @@ bool OrbisGame::OfferKeptGame() {
     const std::string kept = StateText();
     std::string text;
     // A file that would not load is not offered, and waits for the next game kept to replace it.
-    if (!ReadFileUpTo(keptGameFile, LoadLimit(kept), text) || !TakeState(text, kept)) {
+    if (!ReadFileUpTo(keptGameFile, loadLimit, text) || !TakeState(text)) {
         return false;
     }
     if (!gameIO->AskYesNo(Message(messages::KEPT_GAME_QUESTION))) {

@@ -33,6 +33,8 @@ public:
     // back.
     bool TakeBack(std::string& command);
     bool Empty() const { return count == 0; }
+    // The fields watched, for a snapshot of the world outside the history.
+    const WorldFields& Fields() const { return fields; }
     std::size_t Count() const { return count; }
     void Clear() { count = 0; }
 
