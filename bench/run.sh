@@ -77,7 +77,12 @@ game_1000=$(instructions "$game" "$work/session-1000")
 game_1=$(instructions "$game" "$work/session-1")
 echo_1000=$(instructions "$echo_program" "$work/session-1000")
 echo_1=$(instructions "$echo_program" "$work/session-1")
-load=$(instructions "$game" "$work/session-load" --toggle-collect='OrbisGame::LoadGame()')
+load=$(instructions "$game" "$work/session-load" --toggle-collect='ternorbis::OrbisGame::LoadGame()')
+# A renamed function collects nothing, which must not pass for a cheap load.
+if [ "${load:-0}" -eq 0 ]; then
+    echo "The load was not measured: no function ternorbis::OrbisGame::LoadGame() ran." >&2
+    exit 1
+fi
 game_writes_1000=$(syscalls "$game" "$work/session-1000" write)
 game_writes_1=$(syscalls "$game" "$work/session-1" write)
 echo_writes_1000=$(syscalls "$echo_program" "$work/session-1000" write)
