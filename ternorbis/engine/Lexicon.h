@@ -19,12 +19,16 @@ struct WordInfo {
         CORRECT = 8,    // mends the unknown word of the last refused command
         ALL = 16,       // every object here, or carried, after taking or dropping
         STAIRS = 32,    // the stairs, skipped after going up or down
+        BREAKS = 64,    // a preposition that ends the name of one object before another's
     };
 
     int term = 0;                      // the term the word belongs to, or 0
     const ObObject* object = nullptr;  // the object the term names, if any
     std::uint8_t roles = 0;
     int scenery = -1;  // the first of the word's scenery places, or -1
+    // The first of the objects whose names hold the word, where names may share words and
+    // span several (with a world layer), or -1.
+    int names = -1;
 };
 
 // The words of a game, upper-case, each with what the parser makes of it: an open-addressing

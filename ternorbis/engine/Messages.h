@@ -177,6 +177,52 @@ enum Id : int {
     INSTRUCTIONS_CONTROL_END,            // ISTRUZIONI; ends the third page
     INSTRUCTIONS_HINTS,                  // "--- Consigli per giocare ---", the fourth page
 
+    // The parser's question when a command's words fit several objects in reach, in a game whose
+    // objects may share words, and the replies of the world model (WorldModel.h), in games that
+    // switch it on. Templates get the object's name with its definite article ("la chiave
+    // d'oro"), made from its name in the listing ("una chiave d'oro"), unless said otherwise.
+    WHICH_ONE,  // "Quale intendi: {}?\n", {} the names of the objects meant, joined by commas and a
+                // final "o"
+    DARK_HERE,  // "E' buio pesto: non vedi niente.\n", the description of a dark place
+    TOO_DARK,   // "E' troppo buio per vederci qualcosa.\n", examining in the dark
+    CONTENTS,  // "{} vedi: ", {} where ("Nell'armadietto", "Sul tavolo"); the list and ".\n" follow
+    NOTHING_INSIDE,  // "Dentro non c'e' niente.\n", an open container examined
+    NOTHING_ON_TOP,  // "Sopra non c'e' niente.\n", a supporter examined
+    OPENED,          // "Apri {}.\n", {} the definite name ("l'armadietto"), as in every reply below
+    ALREADY_OPEN,    // "Non puoi aprire {} piu' di cosi'.\n"
+    OPEN_LOCKED,     // "Niente da fare: {} non si apre senza la chiave giusta.\n"
+    CLOSE_NOTHING,   // "Che cosa vuoi chiudere?\n"
+    NOT_CLOSABLE,    // "Ma ti sembra che si possa chiudere?!?\n"
+    CLOSED,          // "Chiudi {}.\n"
+    ALREADY_CLOSED,  // "Non puoi chiudere {} piu' di cosi'.\n"
+    UNLOCK_NOTHING,  // "Che cosa vuoi sbloccare?\n"
+    UNLOCK_WITH_WHAT,  // "Con che cosa vuoi sbloccare {}?\n"
+    LOCK_NOTHING,      // "Che cosa vuoi bloccare?\n"
+    LOCK_WITH_WHAT,    // "Con che cosa vuoi bloccare {}?\n"
+    NO_LOCK,           // "Non c'e' nessuna serratura.\n"
+    NOT_LOCKED,        // "Non c'e' niente da sbloccare.\n"
+    ALREADY_LOCKED,    // "Non c'e' niente da bloccare: la serratura e' gia' chiusa.\n"
+    WRONG_KEY,    // "Non funziona: {} non entra nella serratura.\n", {} the object tried as the key
+    UNLOCKED,     // "Con un clic, sblocchi {}.\n"
+    LOCKED,       // "Con un clic, blocchi {}.\n"
+    CLOSE_FIRST,  // "Prima devi chiudere {}.\n"
+    OPEN_FIRST,   // "Prima devi aprire {}.\n", a closed container or door in the way
+    PUT_NOTHING,  // "Che cosa vuoi mettere, e dove?\n"
+    PUT_WHERE,    // "Dimmi anche dove.\n"
+    NOT_A_HOLDER,        // "Li' non ci puoi mettere niente.\n"
+    PUT_IN_ITSELF,       // "Non puoi mettere una cosa dentro se stessa.\n"
+    PUT_DONE,            // "Fatto.\n"
+    REMOVE_NOTHING,      // "Che cosa vuoi togliere?\n"
+    NOT_IN_THERE,        // "Li' non c'e'.\n"
+    LIGHT_NOTHING,       // "Che cosa vuoi accendere?\n"
+    NOT_LIGHTABLE,       // "Non e' una cosa che si accende.\n"
+    LIT,                 // "Accendi {}.\n"
+    ALREADY_LIT,         // "Non puoi accendere {} piu' di cosi'.\n"
+    EXTINGUISH_NOTHING,  // "Che cosa vuoi spegnere?\n"
+    NOT_EXTINGUISHABLE,  // "Non e' una cosa che si spegne.\n"
+    EXTINGUISHED,        // "Spegni {}.\n"
+    ALREADY_OFF,         // "Non puoi spegnere {} piu' di cosi'.\n"
+
     COUNT
 };
 

@@ -5,9 +5,11 @@
 
 #include <ternorbis/console/StandardConsole.h>
 #include <ternorbis/engine/Lexicon.h>
+#include <ternorbis/engine/StandardTerms.h>
 #include <ternorbis/engine/UndoHistory.h>
 #include <ternorbis/engine/World.h>
 #include <ternorbis/engine/WorldChecks.h>
+#include <ternorbis/engine/WorldLayer.h>
 #include <ternorbis/util/Conversion.h>
 
 namespace ternorbis {
@@ -135,6 +137,11 @@ void OrbisGame::PlayTurn() {
 
 void OrbisGame::DescribeLocation() {
     ObLocation& here = GetLocationHere();
+    // A dark place stays unvisited, so that its description shows in full once there is light.
+    if (worldLayer != nullptr && worldLayer->DarkHere()) {
+        gameIO->Print(Message(messages::DARK_HERE));
+        return;
+    }
     const std::string& longText = here.GetLongText();
     gameIO->Print(here.IsVisited() || longText.empty() ? here.GetShortText() : longText);
     here.SetVisited();
@@ -157,6 +164,7 @@ void OrbisGame::TickTimers() {
 void OrbisGame::SetUpWorld() {
     WorldTables tables(*worldTables);
     BuildWorld(tables);
+    worldLayer = worldTables->layer.get();
     if (standardVocabulary) {
         AddStandardActions();
     }
@@ -166,6 +174,9 @@ void OrbisGame::SetUpWorld() {
     CheckWorld(clashes);
     for (const auto& [object, state] : worldTables->startingStates) {
         worldTables->objects.Get(object).SetState(state);
+    }
+    if (worldLayer != nullptr) {
+        worldLayer->Start(*this, *worldTables);
     }
     // Locations added while the world was built may have moved the one looked up meanwhile.
     hereCache = nullptr;
@@ -224,28 +235,59 @@ void OrbisGame::GetCarriedObjects(std::list<ObObject*>& out) {
     }
 }
 
+void OrbisGame::Go(int direction) {
+    if (worldLayer != nullptr) {
+        worldLayer->Go(direction);
+        return;
+    }
+    const ObLocation& here = GetLocationHere();
+    switch (direction) {
+        case terms::NORTH:
+            Move(here.GetNorth());
+            break;
+        case terms::SOUTH:
+            Move(here.GetSouth());
+            break;
+        case terms::EAST:
+            Move(here.GetEast());
+            break;
+        case terms::WEST:
+            Move(here.GetWest());
+            break;
+        case terms::UP:
+            Move(here.GetUp());
+            break;
+        default:
+            Move(here.GetDown());
+            break;
+    }
+}
+
 void OrbisGame::GoNorth() {
-    Move(GetLocationHere().GetNorth());
+    Go(terms::NORTH);
 }
 void OrbisGame::GoSouth() {
-    Move(GetLocationHere().GetSouth());
+    Go(terms::SOUTH);
 }
 void OrbisGame::GoEast() {
-    Move(GetLocationHere().GetEast());
+    Go(terms::EAST);
 }
 void OrbisGame::GoWest() {
-    Move(GetLocationHere().GetWest());
+    Go(terms::WEST);
 }
 void OrbisGame::GoUp() {
-    Move(GetLocationHere().GetUp());
+    Go(terms::UP);
 }
 void OrbisGame::GoDown() {
-    Move(GetLocationHere().GetDown());
+    Go(terms::DOWN);
 }
 
 void OrbisGame::ExecuteCommand(int location, const std::vector<int>& terms) {
     // A game that keeps its actions itself has none here: it pays for no search.
     if (!ownActions.Empty() && ownActions.RunCommand(this, location, terms)) {
+        return;
+    }
+    if (worldLayer != nullptr && worldLayer->RunCommand(location, terms)) {
         return;
     }
     if (!standardActions.RunCommand(this, location, terms)) {

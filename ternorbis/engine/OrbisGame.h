@@ -22,6 +22,7 @@ namespace ternorbis {
 
 class Lexicon;
 class UndoHistory;
+class WorldLayer;
 struct WordClash;
 struct WordInfo;
 
@@ -185,6 +186,9 @@ private:
     void CheckWorld(const std::vector<WordClash>& clashes) const;
     // Tells the console the place the player has come to; returns that place.
     ObLocation& ShowPlaceHere();
+    // Moves the player by the exit of the location in `direction`, terms::NORTH to DOWN, or by
+    // the world layer's rules when there is one.
+    void Go(int direction);
     // Makes the lexicon of the terms, the ignorable words, the scenery and the words the engine
     // understands for every game that does not use them itself. A word already in a term
     // keeps its first and goes into `clashes`, for the checks of the world.
@@ -217,6 +221,15 @@ private:
     // The term of a scenery word of the player's location, or 0.
     int SceneryHere(const WordInfo& word) const;
     bool InView(const ObObject& object) const;
+    // The object the name just read stands for, out of `candidates`, the objects its words fit
+    // (in ascending id), or the scenery of its one word `word` here: the one in reach, or the
+    // one the player chooses when several are. 0 when none can be meant, having said why, or
+    // when the player answered the question with a command, which is then in answerLine.
+    int ObjectNamed(const std::vector<const ObObject*>& candidates, const WordInfo& word,
+                    const std::string& typed, bool oneWord);
+    // Asks which of `objects`, all in reach, the player means; 0 if the answer names none of
+    // them alone.
+    int AskWhichOne(std::vector<const ObObject*> objects);
     // Whether the objects and scenery of commandTerms are all in view; if not, says so.
     bool StillInView();
     // Runs the next command of the typed line; false when the rest of the line must not follow.
@@ -278,6 +291,17 @@ private:
         int next;
     };
     std::vector<SceneryPlace> sceneryPlaces;
+    // With a world layer, objects' names may share words: the objects each such word names,
+    // in ascending id, at index `names` of the word's entry.
+    std::vector<std::vector<const ObObject*>> nameLists;
+    // The objects the name being read may stand for, reused from command to command.
+    std::vector<const ObObject*> phraseObjects;
+    // An answer to the question of which object was meant that turned out to be a command of
+    // its own: it is played as the next line typed.
+    std::string answerLine;
+    bool answeredWithCommand = false;
+    // The rules the game switched on over its world, if any; owned by the world.
+    WorldLayer* worldLayer = nullptr;
     // The line the player typed and where its next command begins; at its end when none is left.
     std::string typedLine;
     std::size_t nextCommand = 0;

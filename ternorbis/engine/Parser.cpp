@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
+#include <ternorbis/engine/ItalianNames.h>
 #include <ternorbis/engine/Lexicon.h>
 #include <ternorbis/engine/OrbisGame.h>
 #include <ternorbis/engine/StandardTerms.h>
 #include <ternorbis/engine/World.h>
 #include <ternorbis/engine/WorldChecks.h>
+#include <ternorbis/engine/WorldLayer.h>
 
 namespace ternorbis {
 
@@ -37,6 +41,15 @@ const EngineWord ENGINE_WORDS[] = {
      "negli nelle nell col coi sullo sui ai dentro verso fino",
      0, WordInfo::IGNORABLE},
 };
+
+// Where objects' names may span several words, the prepositions that end one name before the
+// next, as in METTI LA CHIAVE NELLA SCATOLA; DI, as in SCATOLA DI FIAMMIFERI, is no such word.
+// D is the elided DI of CHIAVE D'ORO.
+const char NAME_BREAKS[] =
+    "a ad al all allo ai agli alla alle da dal dall dallo dai dagli dalla dalle in nel nell "
+    "nello nei negli nella nelle su sul sull sullo sui sugli sulla sulle con col coi dentro "
+    "sopra sotto";
+const char NAME_JOINS[] = "d";
 
 // A word that ends a command and begins the next one, unless the game uses it.
 const char SEPARATOR_WORD[] = "POI";
@@ -177,6 +190,19 @@ private:
     bool ended = false;
 };
 
+// Keeps of `objects` those in `fit` and says whether any were, leaving `objects` as it was when
+// none is.
+bool KeepFitting(std::vector<const ObObject*>& objects, const std::vector<const ObObject*>& fit) {
+    const auto misfit = [&fit](const ObObject* object) {
+        return std::find(fit.begin(), fit.end(), object) == fit.end();
+    };
+    if (std::all_of(objects.begin(), objects.end(), misfit)) {
+        return false;
+    }
+    objects.erase(std::remove_if(objects.begin(), objects.end(), misfit), objects.end());
+    return true;
+}
+
 bool IsDirection(int term) {
     return term >= terms::NORTH && term <= terms::DOWN;
 }
@@ -193,16 +219,33 @@ void OrbisGame::BuildLexicon(std::vector<WordClash>& clashes) {
         words += place.words.size();
     }
     lexicon->Reserve(words);
+    const bool sharedNames = worldLayer != nullptr;
     for (const auto& entry : worldTables->terms) {
+        // No object is added once the world is built, so the pointer lasts.
+        const ObObject* const object = worldTables->objects.Find(entry.first);
         for (const std::string& word : entry.second.GetWords()) {
             WordInfo& info = lexicon->Entry(word);
+            if (sharedNames && object != nullptr && (info.term == 0 || info.names >= 0)) {
+                if (info.names < 0) {
+                    info.names = static_cast<int>(nameLists.size());
+                    nameLists.emplace_back();
+                    info.term = entry.first;
+                    info.object = object;
+                }
+                std::vector<const ObObject*>& named = nameLists[info.names];
+                if (!named.empty() && named.back() == object) {
+                    clashes.push_back(WordClash{word, entry.first, entry.first});
+                } else {
+                    named.push_back(object);
+                }
+                continue;
+            }
             if (info.term != 0) {
                 clashes.push_back(WordClash{word, info.term, entry.first});
                 continue;
             }
             info.term = entry.first;
-            // No object is added once the world is built, so the pointer lasts.
-            info.object = worldTables->objects.Find(entry.first);
+            info.object = object;
         }
     }
     for (const auto& word : worldTables->ignorableWords) {
@@ -221,6 +264,20 @@ void OrbisGame::BuildLexicon(std::vector<WordClash>& clashes) {
             }
         }
         separatorWord = lexicon->Find(SEPARATOR_WORD) == nullptr;
+    }
+    if (sharedNames) {
+        for (const std::string& word : NormaliseWords(NAME_BREAKS)) {
+            WordInfo& info = lexicon->Entry(word);
+            if (info.term == 0 || (info.roles & WordInfo::IGNORABLE) != 0) {
+                info.roles |= WordInfo::IGNORABLE | WordInfo::BREAKS;
+            }
+        }
+        for (const std::string& word : NormaliseWords(NAME_JOINS)) {
+            WordInfo& info = lexicon->Entry(word);
+            if (info.term == 0) {
+                info.roles |= WordInfo::IGNORABLE;
+            }
+        }
     }
     for (std::size_t i = 0; i < worldTables->scenery.size(); ++i) {
         for (const std::string& word : worldTables->scenery[i].words) {
@@ -242,7 +299,88 @@ int OrbisGame::SceneryHere(const WordInfo& word) const {
 }
 
 bool OrbisGame::InView(const ObObject& object) const {
+    if (worldLayer != nullptr) {
+        return worldLayer->InReach(object);
+    }
     return object.GetLocation() == CARRIED || object.GetLocation() == currentLocation;
+}
+
+int OrbisGame::ObjectNamed(const std::vector<const ObObject*>& candidates, const WordInfo& word,
+                           const std::string& typed, bool oneWord) {
+    std::vector<const ObObject*> inReach;
+    for (const ObObject* object : candidates) {
+        if (InView(*object)) {
+            inReach.push_back(object);
+        }
+    }
+    // What is taken is not carried yet, and what is dropped is: that alone may tell them apart.
+    const int verb = commandTerms.front();
+    if (inReach.size() > 1 && commandTerms.size() == 1 && standardVocabulary &&
+        (verb == terms::TAKE || verb == terms::DROP)) {
+        const bool carried = verb == terms::DROP;
+        const auto fits = std::count_if(
+            inReach.begin(), inReach.end(),
+            [carried](const ObObject* o) { return (o->GetLocation() == CARRIED) == carried; });
+        if (fits > 0 && static_cast<std::size_t>(fits) < inReach.size()) {
+            inReach.erase(std::remove_if(inReach.begin(), inReach.end(),
+                                         [carried](const ObObject* o) {
+                                             return (o->GetLocation() == CARRIED) != carried;
+                                         }),
+                          inReach.end());
+        }
+    }
+    if (inReach.size() == 1) {
+        return inReach.front()->GetID();
+    }
+    if (inReach.size() > 1) {
+        return AskWhichOne(std::move(inReach));
+    }
+    if (oneWord && word.scenery >= 0) {
+        if (const int place = SceneryHere(word)) {
+            return place;
+        }
+    }
+    gameIO->Print(Message(messages::NOT_HERE, typed));
+    return 0;
+}
+
+int OrbisGame::AskWhichOne(std::vector<const ObObject*> objects) {
+    for (;;) {
+        std::string names;
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            names += i == 0 ? "" : i + 1 == objects.size() ? " o " : ", ";
+            names += DefiniteName(objects[i]->GetShortText());
+        }
+        std::string answer;
+        gameIO->AskLine(Message(messages::WHICH_ONE, names), answer);
+        // An answer is words of the objects' names alone, which must leave fewer of them.
+        std::vector<const ObObject*> left = objects;
+        bool named = false;
+        std::string words = answer;
+        CommandScanner<true> scanner(words, 0, separatorWord);
+        Word word;
+        while (scanner.Next(word)) {
+            const WordInfo* const info = lexicon->Find(word.text, word.length, word.hash);
+            if (info != nullptr && (info->roles & WordInfo::IGNORABLE) != 0) {
+                continue;
+            }
+            named =
+                info != nullptr && info->names >= 0 && KeepFitting(left, nameLists[info->names]);
+            if (!named) {
+                break;
+            }
+        }
+        if (named && left.size() == 1) {
+            return left.front()->GetID();
+        }
+        if (!named || left.size() == objects.size()) {
+            // Not an answer but the player's next command, or a blank line that lets it go.
+            answerLine = std::move(answer);
+            answeredWithCommand = true;
+            return 0;
+        }
+        objects = std::move(left);
+    }
 }
 
 int OrbisGame::PronounVerb(const char* word, std::size_t length) const {
@@ -347,6 +485,26 @@ OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& positi
     int named = commandTerms.size() > 1 ? commandTerms[1] : 0;
     const bool climbing = standardVocabulary && (verb == terms::UP || verb == terms::DOWN);
     bool all = false;
+    // The name being read, where names may span several words: the objects its words so far
+    // fit, and its first word. Its object is found once the name ends.
+    std::vector<const ObObject*>& fitting = phraseObjects;
+    fitting.clear();
+    const WordInfo* nameStart = nullptr;
+    std::string nameTyped;
+    bool oneWord = true;
+    const auto endName = [&]() {
+        if (nameStart == nullptr) {
+            return true;
+        }
+        const int object = ObjectNamed(fitting, *nameStart, nameTyped, oneWord);
+        nameStart = nullptr;
+        if (object == 0) {
+            return false;
+        }
+        commandTerms.push_back(object);
+        named = named == 0 && object > 0 ? object : named;
+        return true;
+    };
     while (scanner.Next(word)) {
         info = lexicon->Find(word.text, word.length, word.hash);
         if (info == nullptr) {
@@ -354,7 +512,29 @@ OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& positi
         }
         // Tested first, so a word that is both ignorable and a term is skipped after the verb.
         if ((info->roles & WordInfo::IGNORABLE) != 0) {
+            if ((info->roles & WordInfo::BREAKS) != 0 && !endName()) {
+                return finish(Parsed::Refused);
+            }
             continue;
+        }
+        if (info->names >= 0) {
+            const std::vector<const ObObject*>& fit = nameLists[info->names];
+            // A word no object shares with the words before it begins the next name.
+            if (nameStart != nullptr && KeepFitting(fitting, fit)) {
+                oneWord = false;
+                continue;
+            }
+            if (!endName()) {
+                return finish(Parsed::Refused);
+            }
+            fitting.assign(fit.begin(), fit.end());
+            nameStart = info;
+            nameTyped = UpperWord(word.text, word.length);
+            oneWord = true;
+            continue;
+        }
+        if (!endName()) {
+            return finish(Parsed::Refused);
         }
         const ObObject* const object = info->object;
         if (object != nullptr && InView(*object)) {
@@ -396,6 +576,9 @@ OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& positi
         }
     }
 
+    if (!endName()) {
+        return finish(Parsed::Refused);
+    }
     if (all) {
         if (commandTerms.size() == 2 && (verb == terms::TAKE || verb == terms::DROP)) {
             return finish(Parsed::All);

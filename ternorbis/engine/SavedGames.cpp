@@ -147,6 +147,9 @@ void OrbisGame::WriteState(std::ostream& out) const {
     Ludo::WriteNumberLine(out, {previousLocation});
     out << worldTables->strings << worldTables->ints << worldTables->objects
         << worldTables->locations << worldTables->timers;
+    if (worldTables->layer) {
+        worldTables->layer->WriteState(out);
+    }
 }
 
 void OrbisGame::ReadState(std::istream& in) {
@@ -154,6 +157,9 @@ void OrbisGame::ReadState(std::istream& in) {
     previousLocation = ReadLocationLine(in);
     in >> worldTables->strings >> worldTables->ints >> worldTables->objects >>
         worldTables->locations >> worldTables->timers;
+    if (worldTables->layer) {
+        worldTables->layer->ReadState(in);
+    }
 }
 
 void OrbisGame::StoreInitialState() {

@@ -1,6 +1,7 @@
 #include <ternorbis/engine/OrbisGame.h>
 #include <ternorbis/engine/StandardTerms.h>
 #include <ternorbis/engine/World.h>
+#include <ternorbis/engine/WorldLayer.h>
 
 namespace ternorbis {
 
@@ -31,6 +32,10 @@ void OrbisGame::Move(int target) {
 }
 
 void OrbisGame::ListObjectsHere() {
+    if (worldLayer != nullptr) {
+        worldLayer->ListObjects();
+        return;
+    }
     if (objectLines.size() != worldTables->objects.size()) {
         objectLines.assign(worldTables->objects.size(), ObjectLine{});
     }

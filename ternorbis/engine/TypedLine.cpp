@@ -1,10 +1,12 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <ternorbis/engine/OrbisGame.h>
 #include <ternorbis/engine/StandardTerms.h>
 #include <ternorbis/engine/UndoHistory.h>
 #include <ternorbis/engine/World.h>
+#include <ternorbis/engine/WorldLayer.h>
 
 namespace ternorbis {
 
@@ -32,6 +34,13 @@ bool OrbisGame::RunTypedCommand() {
         text = &mendedCommand;
     } else {
         NoteOutcome(typedLine, parsed);
+    }
+    if (answeredWithCommand) {
+        // The player answered which object with a command: it takes the place of the line.
+        answeredWithCommand = false;
+        typedLine = std::move(answerLine);
+        nextCommand = 0;
+        return true;
     }
     // The command as typed, which taking it back will name.
     const std::string_view typed(text->data() + commandBegin, commandEnd - commandBegin);
@@ -139,7 +148,10 @@ bool OrbisGame::ActOnAll(int verb) {
     const int from = verb == terms::TAKE ? currentLocation : CARRIED;
     std::vector<int> chosen;
     for (const auto& entry : worldTables->objects) {
-        if (entry.second.GetLocation() == from) {
+        // With a world layer, what is here must be in view too, and no scenery or door.
+        if (entry.second.GetLocation() == from &&
+            (worldLayer == nullptr ||
+             (worldLayer->InReach(entry.second) && worldLayer->Listed(entry.second)))) {
             chosen.push_back(entry.first);
         }
     }

@@ -1,9 +1,11 @@
 #include <string>
+#include <vector>
 
 #include <ternorbis/engine/Lexicon.h>
 #include <ternorbis/engine/OrbisGame.h>
 #include <ternorbis/engine/UndoHistory.h>
 #include <ternorbis/engine/World.h>
+#include <ternorbis/engine/WorldLayer.h>
 #include <ternorbis/util/TextUtils.h>
 
 namespace ternorbis {
@@ -38,9 +40,10 @@ void OrbisGame::PrepareUndo() {
     if (undoAvailable) {
         word.roles |= WordInfo::UNDO;
     }
-    undoHistory->Watch(WorldFields(currentLocation, previousLocation, worldTables->strings,
-                                   worldTables->ints, worldTables->objects, worldTables->locations,
-                                   worldTables->timers));
+    undoHistory->Watch(
+        WorldFields(currentLocation, previousLocation, worldTables->strings, worldTables->ints,
+                    worldTables->objects, worldTables->locations, worldTables->timers,
+                    worldLayer != nullptr ? worldLayer->Fields() : std::vector<int*>{}));
 }
 
 void OrbisGame::TakeBackMove() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include <ternorbis/engine/MessageTable.h>
 #include <ternorbis/engine/ObScenery.h>
 #include <ternorbis/engine/ObTerm.h>
+#include <ternorbis/engine/WorldLayer.h>
 
 namespace ternorbis {
 
@@ -28,6 +30,8 @@ struct World {
     std::vector<std::pair<int, int>> startingStates;
     int waitSeconds = 10;
     MessageTable messages;
+    // The rules the game switched on over the world, if any.
+    std::unique_ptr<WorldLayer> layer;
 };
 
 }  // namespace ternorbis

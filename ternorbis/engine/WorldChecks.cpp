@@ -8,6 +8,7 @@
 #include <ternorbis/engine/StandardTerms.h>
 #include <ternorbis/engine/World.h>
 #include <ternorbis/engine/WorldError.h>
+#include <ternorbis/engine/WorldLayer.h>
 
 namespace ternorbis {
 
@@ -190,6 +191,9 @@ void OrbisGame::CheckWorld(const std::vector<WordClash>& clashes) const {
     FindActionErrors(*worldTables, "the game's actions", ownActions.Ids(), errors);
     for (const CheckedTable& table : checkedTables) {
         FindActionErrors(*worldTables, table.name, table.ids(), errors);
+    }
+    if (worldLayer != nullptr) {
+        worldLayer->Check(*worldTables, errors);
     }
     if (!errors.empty()) {
         throw WorldError(errors);

@@ -1,5 +1,7 @@
 #include <ternorbis/engine/WorldFields.h>
 
+#include <utility>
+
 namespace ternorbis {
 
 namespace {
@@ -19,14 +21,15 @@ std::vector<T*> Entries(IntegerMap<T>& map) {
 WorldFields::WorldFields(int& currentLocation, int& previousLocation,
                          IntegerMap<std::string>& strings, IntegerMap<int>& ints,
                          IntegerMap<ObObject>& objects, IntegerMap<ObLocation>& locations,
-                         IntegerMap<ObTimer>& timers)
+                         IntegerMap<ObTimer>& timers, std::vector<int*> more)
     : currentLocation(&currentLocation),
       previousLocation(&previousLocation),
       strings(Entries(strings)),
       ints(Entries(ints)),
       objects(Entries(objects)),
       locations(Entries(locations)),
-      timers(Entries(timers)) {
+      timers(Entries(timers)),
+      more(std::move(more)) {
     numberFields = {&currentLocation, &previousLocation};
     for (const int* value : this->ints) {
         numberFields.push_back(value);
@@ -42,6 +45,7 @@ WorldFields::WorldFields(int& currentLocation, int& previousLocation,
     for (const ObTimer* timer : this->timers) {
         numberFields.push_back(&timer->Get());
     }
+    numberFields.insert(numberFields.end(), this->more.begin(), this->more.end());
 }
 
 void WorldFields::Capture(WorldSnapshot& snapshot) const {
@@ -96,6 +100,9 @@ void WorldFields::Restore(const WorldSnapshot& snapshot) const {
     }
     for (ObTimer* timer : timers) {
         timer->Set(*number++);
+    }
+    for (int* value : more) {
+        *value = *number++;
     }
     auto text = snapshot.texts.begin();
     for (std::string* value : strings) {

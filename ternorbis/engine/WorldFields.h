@@ -12,7 +12,8 @@ namespace ternorbis {
 // storage is reused when it is copied again.
 struct WorldSnapshot {
     // Current and previous location, then the variables, each object's state and location,
-    // each location's state, and the timers, all in ascending id order.
+    // each location's state, and the timers, all in ascending id order; then any more numbers
+    // the fields were given.
     std::vector<int> numbers;
     // Each location's visited flag.
     std::vector<char> visited;
@@ -26,7 +27,8 @@ public:
     WorldFields() = default;
     WorldFields(int& currentLocation, int& previousLocation, IntegerMap<std::string>& strings,
                 IntegerMap<int>& ints, IntegerMap<ObObject>& objects,
-                IntegerMap<ObLocation>& locations, IntegerMap<ObTimer>& timers);
+                IntegerMap<ObLocation>& locations, IntegerMap<ObTimer>& timers,
+                std::vector<int*> more = {});
 
     // Copies the fields into `snapshot`; after the first time, with no allocation beyond what
     // longer texts need.
@@ -45,6 +47,7 @@ private:
     std::vector<ObObject*> objects;
     std::vector<ObLocation*> locations;
     std::vector<ObTimer*> timers;
+    std::vector<int*> more;
 };
 
 }  // namespace ternorbis

@@ -74,4 +74,15 @@ void WorldTables::ReplaceMessage(messages::Id id, std::string text) {
     world.messages.Replace(id, std::move(text));
 }
 
+WorldLayer& WorldTables::AddLayer(std::unique_ptr<WorldLayer> layer) {
+    if (world.layer) {
+        throw std::invalid_argument("AddLayer: the world already has its layer");
+    }
+    if (!layer) {
+        throw std::invalid_argument("AddLayer: no layer given");
+    }
+    world.layer = std::move(layer);
+    return *world.layer;
+}
+
 }  // namespace ternorbis

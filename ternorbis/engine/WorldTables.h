@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <ternorbis/engine/Messages.h>
+#include <ternorbis/engine/WorldLayer.h>
 
 namespace ternorbis {
 
@@ -46,6 +48,10 @@ public:
     // default, from the first game on. Throws, naming the message, for an id that is none, an
     // empty text, or a text without the placeholder {} of a template or with one in another.
     void ReplaceMessage(messages::Id id, std::string text);
+    // Switches on `layer`, rules over the whole world (see WorldModel.h, which calls this), and
+    // returns it; the world owns it from now on. Throws std::invalid_argument if the world has
+    // one already.
+    WorldLayer& AddLayer(std::unique_ptr<WorldLayer> layer);
 
 private:
     World& world;
