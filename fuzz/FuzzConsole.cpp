@@ -5,8 +5,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
+#include <string_view>
 
 namespace ternorbis {
+
+namespace {
+
+constexpr std::string_view TAKEN_BACK = "Annullato: ";
+
+}  // namespace
 
 void FuzzConsole::AskFileName(std::string& name, bool forLoading) {
     ScriptedIOManager::AskFileName(name, forLoading);
@@ -28,6 +35,13 @@ void FuzzConsole::EchoCommand(const std::string& command) {
         beforeCommand();
     }
     ScriptedIOManager::EchoCommand(command);
+}
+
+void FuzzConsole::Print(const std::string& text) {
+    if (text.compare(0, TAKEN_BACK.size(), TAKEN_BACK) == 0) {
+        ++movesTakenBack;
+    }
+    ScriptedIOManager::Print(text);
 }
 
 std::string FileNameFor(const std::string& typed) {

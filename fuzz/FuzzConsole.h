@@ -11,8 +11,9 @@
 namespace ternorbis {
 
 // The scripted console of the fuzzers. File names are kept inside the current directory, so
-// that no input can make a run write outside the fuzzer's private directory; and a callback
-// may look at the game whenever it waits for a command.
+// that no input can make a run write outside the fuzzer's private directory; a callback may
+// look at the game whenever it waits for a command; and the replies that say a move was taken
+// back are counted as they are printed, which costs less than searching the output for them.
 class FuzzConsole : public ScriptedIOManager {
 public:
     using ScriptedIOManager::ScriptedIOManager;
@@ -21,9 +22,18 @@ public:
     // of a line read earlier is shown.
     std::function<void()> beforeCommand;
 
+    // How many replies printed so far began "Annullato: ", the engine's reply to a move taken
+    // back, which it prints whole.
+    unsigned long MovesTakenBack() const { return movesTakenBack; }
+
     void ReadCommand(std::string& line) override;
     void EchoCommand(const std::string& command) override;
     void AskFileName(std::string& name, bool forLoading) override;
+    using ScriptedIOManager::Print;
+    void Print(const std::string& text) override;
+
+private:
+    unsigned long movesTakenBack = 0;
 };
 
 // The file in the current directory that a name typed at the file name prompt stands for.
