@@ -344,6 +344,38 @@ int OrbisGame::ObjectNamed(const std::vector<const ObObject*>& candidates, const
     return 0;
 }
 
+bool OrbisGame::ReadNameWord(const WordInfo& word, const char* text, std::size_t length) {
+    const std::vector<const ObObject*>& fit = nameLists[word.names];
+    // A word no object shares with the words before it begins the next name.
+    if (nameRead.start != nullptr && KeepFitting(phraseObjects, fit)) {
+        nameRead.oneWord = false;
+        return true;
+    }
+    if (nameRead.start != nullptr && !EndName()) {
+        return false;
+    }
+    phraseObjects.assign(fit.begin(), fit.end());
+    nameRead.start = &word;
+    nameRead.text = text;
+    nameRead.length = length;
+    nameRead.oneWord = true;
+    return true;
+}
+
+bool OrbisGame::EndName() {
+    const int object = ObjectNamed(phraseObjects, *nameRead.start,
+                                   std::string(nameRead.text, nameRead.length), nameRead.oneWord);
+    nameRead.start = nullptr;
+    if (object == 0) {
+        return false;
+    }
+    commandTerms.push_back(object);
+    if (nameRead.firstObject == 0 && object > 0) {
+        nameRead.firstObject = object;
+    }
+    return true;
+}
+
 int OrbisGame::AskWhichOne(std::vector<const ObObject*> objects) {
     for (;;) {
         std::string names;
@@ -485,26 +517,8 @@ OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& positi
     int named = commandTerms.size() > 1 ? commandTerms[1] : 0;
     const bool climbing = standardVocabulary && (verb == terms::UP || verb == terms::DOWN);
     bool all = false;
-    // The name being read, where names may span several words: the objects its words so far
-    // fit, and its first word. Its object is found once the name ends.
-    std::vector<const ObObject*>& fitting = phraseObjects;
-    fitting.clear();
-    const WordInfo* nameStart = nullptr;
-    std::string nameTyped;
-    bool oneWord = true;
-    const auto endName = [&]() {
-        if (nameStart == nullptr) {
-            return true;
-        }
-        const int object = ObjectNamed(fitting, *nameStart, nameTyped, oneWord);
-        nameStart = nullptr;
-        if (object == 0) {
-            return false;
-        }
-        commandTerms.push_back(object);
-        named = named == 0 && object > 0 ? object : named;
-        return true;
-    };
+    nameRead.start = nullptr;
+    nameRead.firstObject = 0;
     while (scanner.Next(word)) {
         info = lexicon->Find(word.text, word.length, word.hash);
         if (info == nullptr) {
@@ -512,28 +526,18 @@ OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& positi
         }
         // Tested first, so a word that is both ignorable and a term is skipped after the verb.
         if ((info->roles & WordInfo::IGNORABLE) != 0) {
-            if ((info->roles & WordInfo::BREAKS) != 0 && !endName()) {
+            if (nameRead.start != nullptr && (info->roles & WordInfo::BREAKS) != 0 && !EndName()) {
                 return finish(Parsed::Refused);
             }
             continue;
         }
         if (info->names >= 0) {
-            const std::vector<const ObObject*>& fit = nameLists[info->names];
-            // A word no object shares with the words before it begins the next name.
-            if (nameStart != nullptr && KeepFitting(fitting, fit)) {
-                oneWord = false;
-                continue;
-            }
-            if (!endName()) {
+            if (!ReadNameWord(*info, word.text, word.length)) {
                 return finish(Parsed::Refused);
             }
-            fitting.assign(fit.begin(), fit.end());
-            nameStart = info;
-            nameTyped = UpperWord(word.text, word.length);
-            oneWord = true;
             continue;
         }
-        if (!endName()) {
+        if (nameRead.start != nullptr && !EndName()) {
             return finish(Parsed::Refused);
         }
         const ObObject* const object = info->object;
@@ -576,9 +580,10 @@ OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& positi
         }
     }
 
-    if (!endName()) {
+    if (nameRead.start != nullptr && !EndName()) {
         return finish(Parsed::Refused);
     }
+    named = named == 0 ? nameRead.firstObject : named;
     if (all) {
         if (commandTerms.size() == 2 && (verb == terms::TAKE || verb == terms::DROP)) {
             return finish(Parsed::All);
