@@ -29,6 +29,7 @@ int main() {
         Apri la porta di ferro.
         > n
         E' buio pesto
+        !Sei dentro
         > accendi la lampada
         Sei dentro il faro, dove una scala a chiocciola
         > a
