@@ -59,8 +59,8 @@ void Lighthouse::BuildWorld(WorldTables& world) {
                       "A sud la porta da' sulla scogliera.",
                       0, 0, 0, 0, LAMP_ROOM, 0);
     world.AddLocation(LAMP_ROOM, "Sei in cima al faro.",
-                      "Sei in cima al faro, davanti alla grande lampada. Tutto intorno, vetri\n"
-                      "rigati di pioggia e il mare in burrasca.",
+                      "Sei in cima al faro. Tutto intorno, vetri rigati di pioggia e il mare\n"
+                      "in burrasca.",
                       0, 0, 0, 0, 0, STAIRWELL);
 
     // Terms: each is a list of synonyms. The words are compared in upper case, so the

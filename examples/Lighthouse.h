@@ -43,7 +43,7 @@ constexpr int MATCHES_IN_THE_BOX = 3;
 // Timers.
 constexpr int SHIP_TIMER = 1;
 // Turns from the start of a game until the ship reaches the rocks.
-constexpr int TURNS_BEFORE_THE_SHIP = 20;
+constexpr int TURNS_BEFORE_THE_SHIP = 25;
 
 }  // namespace LighthouseIds
 

@@ -56,7 +56,7 @@ const char* const WALKTHROUGH = R"(
     !Quale intendi
     > a
     Sali di corsa i centoventi gradini
-    Sei in cima al faro, davanti alla grande lampada.
+    Sei in cima al faro. Tutto intorno, vetri rigati di pioggia
     Vedo una grande lampada.\n
     > accendi la lampada con i fiammiferi
     Quale intendi: la grande lampada o la piccola lampada?
