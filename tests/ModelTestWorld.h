@@ -13,6 +13,8 @@ namespace ternorbis {
 //   cantina (3, dark)
 //      |  porta di ferro, locked: the iron key
 //   ingresso (1) --- studio (2): armadietto (locked: the gold key), tavolo, lampada
+//
+// Moving the portrait opens a passage from the study north to the cellar.
 class ModelTestWorld : public OrbisGame {
 public:
     enum Location { HALL = 1, STUDY, CELLAR };
@@ -96,6 +98,11 @@ protected:
         model->MakeScenery(WINDOW);
         model->MakeContainer(CRATE);
         model->MakeDark(CELLAR);
+
+        Actions().AddAction(STUDY, {terms::MOVE, PORTRAIT}, [this] {
+            model->SetExit(STUDY, terms::NORTH, CELLAR);
+            GetIO()->Print("Dietro il ritratto si apre un passaggio verso nord.\n");
+        });
     }
 
 private:
