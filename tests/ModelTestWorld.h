@@ -58,7 +58,7 @@ protected:
         world.AddTerm(LAMP, "lampada lanterna");
         world.AddTerm(COIN, "moneta");
         world.AddTerm(LETTER, "lettera");
-        world.AddTerm(PORTRAIT, "ritratto quadro");
+        world.AddTerm(PORTRAIT, "ritratto quadro olio");
         world.AddTerm(WINDOW, "finestra");
         world.AddTerm(MATCHES, "scatola fiammiferi");
         world.AddTerm(CRATE, "cassetta scatola legno");
@@ -76,7 +76,7 @@ protected:
         world.AddObject(COIN, "una moneta", "Una moneta d'argento.", NOWHERE, false, KIND_THING);
         world.AddObject(LETTER, "una lettera", "Una lettera sigillata.", NOWHERE, false,
                         KIND_THING);
-        world.AddObject(PORTRAIT, "un ritratto", "Il ritratto di un signore baffuto.", STUDY, false,
+        world.AddObject(PORTRAIT, "un ritratto a olio", "Il ritratto di un signore baffuto.", STUDY, false,
                         KIND_THING);
         world.AddObject(WINDOW, "una finestra", "Dalla finestra si vede il giardino.", STUDY, true,
                         KIND_THING);

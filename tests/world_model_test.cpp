@@ -162,7 +162,7 @@ TEST(WorldModelDoors, JoinTwoPlacesAndBlockBothWaysWhileClosed) {
 TEST(WorldModelDarkness, HidesAllButWhatIsCarriedUntilThereIsLight) {
     EXPECT_TRANSCRIPT(ModelTestWorld, Script({TO_THE_STUDY, TO_THE_LIT_CELLAR, R"(
         > spegni la lampada
-        Spegni la lampada.\n\nE' buio pesto: non vedi niente.\n
+        Spegni la lampada.\n\nE' buio pesto: non vedi niente.\n\nCosa devo fare?
         !Vedo
         > spegni la lampada
         Non puoi spegnere la lampada piu' di cosi'.\n
@@ -272,18 +272,28 @@ TEST(WorldModelNames, TheQuestionIsNeverAskedAboutThingsOutOfReach) {
 
 TEST(WorldModelThings, FixedThingsAndSceneryStayWhereTheyAre) {
     EXPECT_TRANSCRIPT(ModelTestWorld, Script({TO_THE_STUDY, R"(
-        > prendi il ritratto
+        > prendi il ritratto a olio
         E' inchiodato al muro.\n
+        > metti la chiave d'oro a olio
+        Non l'hai con te.\n
+        > prendi la chiave dal ritratto a olio
+        Li' non c'e'.\n
+        > metti la chiave d'oro sul ritratto a olio
+        Non l'hai con te.\n
         > guarda la finestra
         Dalla finestra si vede il giardino.\n
         > prendi la finestra
         Stai scherzando?\n
         > prendi tutto
         Un armadietto: Stai scherzando?\n
+        Una chiave d'oro: Fatto.\n
         Una lampada: Fatto.\n
-        Un ritratto: E' inchiodato al muro.\n
+        Un ritratto a olio: E' inchiodato al muro.\n
         !Una finestra
-        !Una chiave
+        !Una moneta
+        > prendi tutto
+        Un armadietto: Stai scherzando?\n
+        !Fatto
         > sposta il ritratto
         Dietro il ritratto si apre un passaggio verso nord.\n
         > n

@@ -309,6 +309,9 @@ private:
         const char* text = nullptr;
         std::size_t length = 0;
         bool oneWord = true;
+        // A preposition read since its last word, which may end it or belong to it.
+        const char* breakText = nullptr;
+        std::size_t breakLength = 0;
         int firstObject = 0;
     };
     NameRead nameRead;

@@ -203,6 +203,33 @@ bool KeepFitting(std::vector<const ObObject*>& objects, const std::vector<const 
     return true;
 }
 
+// Whether `text` holds the two upper-case words `first` and `second`, one after the other, in
+// any case: words being its letters and digits.
+bool HasWords(const std::string& text, const char* first, std::size_t firstLength,
+              const char* second, std::size_t secondLength) {
+    const auto wordAt = [&text](std::size_t at, const char* word, std::size_t length) {
+        for (std::size_t i = 0; i < length; ++i) {
+            if (at + i >= text.size() || CodeOf(text[at + i]) != word[i]) {
+                return false;
+            }
+        }
+        return at + length >= text.size() || CodeOf(text[at + length]) <= SEPARATOR;
+    };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if ((at > 0 && CodeOf(text[at - 1]) > SEPARATOR) || !wordAt(at, first, firstLength)) {
+            continue;
+        }
+        std::size_t next = at + firstLength;
+        while (next < text.size() && CodeOf(text[next]) <= SEPARATOR) {
+            ++next;
+        }
+        if (wordAt(next, second, secondLength)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool IsDirection(int term) {
     return term >= terms::NORTH && term <= terms::DOWN;
 }
@@ -346,9 +373,19 @@ int OrbisGame::ObjectNamed(const std::vector<const ObObject*>& candidates, const
 
 bool OrbisGame::ReadNameWord(const WordInfo& word, const char* text, std::size_t length) {
     const std::vector<const ObObject*>& fit = nameLists[word.names];
-    // A word no object shares with the words before it begins the next name.
-    if (nameRead.start != nullptr && KeepFitting(phraseObjects, fit)) {
+    // A word no object shares with the words before it begins the next name, and so does one
+    // after a preposition, unless the name of an object that could be meant has both, as
+    // LAMPADA A PETROLIO has A PETROLIO.
+    if (nameRead.start != nullptr &&
+        (nameRead.breakText == nullptr ||
+         std::any_of(phraseObjects.begin(), phraseObjects.end(),
+                     [&](const ObObject* object) {
+                         return HasWords(object->GetShortText(), nameRead.breakText,
+                                         nameRead.breakLength, text, length);
+                     })) &&
+        KeepFitting(phraseObjects, fit)) {
         nameRead.oneWord = false;
+        nameRead.breakText = nullptr;
         return true;
     }
     if (nameRead.start != nullptr && !EndName()) {
@@ -356,6 +393,7 @@ bool OrbisGame::ReadNameWord(const WordInfo& word, const char* text, std::size_t
     }
     phraseObjects.assign(fit.begin(), fit.end());
     nameRead.start = &word;
+    nameRead.breakText = nullptr;
     nameRead.text = text;
     nameRead.length = length;
     nameRead.oneWord = true;
@@ -518,6 +556,7 @@ OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& positi
     const bool climbing = standardVocabulary && (verb == terms::UP || verb == terms::DOWN);
     bool all = false;
     nameRead.start = nullptr;
+    nameRead.breakText = nullptr;
     nameRead.firstObject = 0;
     while (scanner.Next(word)) {
         info = lexicon->Find(word.text, word.length, word.hash);
@@ -526,8 +565,13 @@ OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& positi
         }
         // Tested first, so a word that is both ignorable and a term is skipped after the verb.
         if ((info->roles & WordInfo::IGNORABLE) != 0) {
-            if (nameRead.start != nullptr && (info->roles & WordInfo::BREAKS) != 0 && !EndName()) {
-                return finish(Parsed::Refused);
+            if (nameRead.start != nullptr && (info->roles & WordInfo::BREAKS) != 0) {
+                // The name ends here, unless the preposition turns out to be part of it.
+                if (nameRead.breakText != nullptr && !EndName()) {
+                    return finish(Parsed::Refused);
+                }
+                nameRead.breakText = word.text;
+                nameRead.breakLength = word.length;
             }
             continue;
         }
