@@ -60,6 +60,8 @@ TEST(WorldModelContainers, HideTheirContentsWhileClosedAndListThemWhileOpen) {
     EXPECT_TRANSCRIPT(ModelTestWorld, Script({TO_THE_STUDY, R"(
         > prendi la moneta
         MONETA? Qui non ne vedo.\n
+        > guarda l'armadietto
+        Un armadietto di legno scuro.\nPer guardarci dentro, devi aprire l'armadietto.\n
         > apri l'armadietto
         Niente da fare: l'armadietto non si apre senza la chiave giusta.\n
         > prendi la chiave
@@ -206,6 +208,11 @@ TEST(WorldModelDarkness, ALitLightSourceLeftInThePlaceKeepsItLit) {
         Fatto.\n
         > metti la cassetta nella cassetta
         Non puoi mettere una cosa dentro se stessa.\n
+        > i
+        Possiedi:\n- una chiave d'oro\n- una chiave di ferro\n- una cassetta di legno\nNella cassetta di legno vedi: una lampada.\n
+        > lascia la cassetta
+        > i
+        Possiedi:\n- una chiave d'oro\n- una chiave di ferro\n\n
     )"}));
 }
 

@@ -248,6 +248,7 @@ constexpr Default DEFAULTS[] = {
     MESSAGE(CONTENTS, "{} vedi: "),
     MESSAGE(NOTHING_INSIDE, "Dentro non c'e' niente.\n"),
     MESSAGE(NOTHING_ON_TOP, "Sopra non c'e' niente.\n"),
+    MESSAGE(LOOK_INSIDE_CLOSED, "Per guardarci dentro, devi aprire {}.\n"),
     MESSAGE(OPENED, "Apri {}.\n"),
     MESSAGE(ALREADY_OPEN, "Non puoi aprire {} piu' di cosi'.\n"),
     MESSAGE(OPEN_LOCKED, "Niente da fare: {} non si apre senza la chiave giusta.\n"),

@@ -510,17 +510,19 @@ bool WorldModel::RunCommand(int, const std::vector<int>& command) {
     ObObject* const first = ObjectOf(command, 1);
     ObObject* const second = ObjectOf(command, 2);
     const std::size_t size = command.size();
+    if (verb == LOOK && DarkHere()) {
+        Say(size == 1 ? messages::DARK_HERE : messages::TOO_DARK);
+        return true;
+    }
     // Whatever names something the command cannot use is left to the standard replies.
     if ((size > 1 && first == nullptr) || (size > 2 && second == nullptr)) {
         return false;
     }
     switch (verb) {
         case LOOK:
-            if (!DarkHere()) {
-                return size == 2 && Examine(*first);
-            }
-            Say(size == 1 ? messages::DARK_HERE : messages::TOO_DARK);
-            return true;
+            return size == 2 && Examine(*first);
+        case INVENTORY:
+            return size == 1 && Inventory();
         case TAKE:
         case REMOVE:
             if (size == 1) {
@@ -607,12 +609,35 @@ bool WorldModel::Examine(ObObject& object) {
         game->GetIO()->NewLine();
     }
     if (thing.container && thing.openable && !IsOpen(object.GetID())) {
+        Say(messages::LOOK_INSIDE_CLOSED, object);
         return true;
     }
     if (ShowsContents(object, thing)) {
         ListContents(object);
     } else {
         Say(thing.container ? messages::NOTHING_INSIDE : messages::NOTHING_ON_TOP);
+    }
+    return true;
+}
+
+bool WorldModel::Inventory() {
+    // Only what the player carries in or on things needs more than the standard list.
+    std::vector<const ObObject*> carried;
+    bool holding = false;
+    for (const ObObject* object : objects) {
+        if (object->GetLocation() == CARRIED) {
+            carried.push_back(object);
+            holding = holding || ShowsContents(*object, *ThingOf(object->GetID()));
+        }
+    }
+    if (!holding) {
+        return false;
+    }
+    Say(messages::INVENTORY);
+    for (const ObObject* object : carried) {
+        game->GetIO()->Print(
+            world->messages.Format(messages::INVENTORY_ITEM, object->GetShortText()));
+        ListContents(*object);
     }
     return true;
 }

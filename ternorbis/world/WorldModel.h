@@ -154,6 +154,9 @@ private:
 
     // The verbs; each answers the command or says why not.
     bool Examine(ObObject& object);
+    // The standard inventory, with what is in and on the things carried; false when nothing
+    // carried holds anything in view, to leave it to the standard verb.
+    bool Inventory();
     void Take(ObObject& object, ObObject* from);
     void Put(ObObject& object, ObObject& holder);
     void Open(ObObject& object, ObObject* key);
