@@ -69,6 +69,7 @@ bool IsFlag(int value) {
 
 WorldModel& UseWorldModel(WorldTables& world) {
     using namespace terms;
+    auto& model = static_cast<WorldModel&>(world.AddLayer(std::make_unique<WorldModel>()));
     world.AddTerm(CLOSE, "chiudi");
     world.AddTerm(UNLOCK, "sblocca");
     world.AddTerm(LOCK, "blocca");
@@ -76,7 +77,7 @@ WorldModel& UseWorldModel(WorldTables& world) {
     world.AddTerm(REMOVE, "togli estrai rimuovi");
     world.AddTerm(LIGHT, "accendi");
     world.AddTerm(EXTINGUISH, "spegni");
-    return static_cast<WorldModel&>(world.AddLayer(std::make_unique<WorldModel>()));
+    return model;
 }
 
 // --- Declarations.
@@ -148,6 +149,11 @@ void WorldModel::AddDoor(int door, int from, int direction, int to) {
 }
 
 void WorldModel::Check(const World& tables, std::vector<std::string>& errors) const {
+    if (!tables.terms.Contains(terms::OPEN)) {
+        errors.push_back(
+            "world model: switched on without the standard vocabulary, whose verbs it answers "
+            "(call SetupStandardVocabulary first)");
+    }
     for (const auto& [id, thing] : things) {
         const std::string object = "world model, object " + Number(id);
         if (!tables.objects.Contains(id)) {

@@ -20,8 +20,8 @@ class WorldModel;
 
 // Switches the world model on for the world being built, and returns it: call once in
 // BuildWorld, after SetupStandardVocabulary. The game's world owns the model; the reference
-// lasts as long as the game. Throws std::invalid_argument when called twice or before the
-// standard vocabulary.
+// lasts as long as the game. Throws std::invalid_argument when the world has a layer already;
+// without the standard vocabulary the checks of the built world fail.
 WorldModel& UseWorldModel(WorldTables& world);
 
 // The rules of a world of things: doors, containers and supporters, locks and keys, light and
