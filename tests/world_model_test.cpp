@@ -253,6 +253,15 @@ TEST(WorldModelNames, SeveralAndSharedWordsNameOneThingOrAsk) {
     )"}));
 }
 
+TEST(WorldModelInstructions, TellHowToSpeakOfThings) {
+    EXPECT_TRANSCRIPT(ModelTestWorld, R"(
+        > 4
+        >
+        APRI LA PORTA CON LA CHIAVE
+        ti chiedo quale intendi
+    )");
+}
+
 TEST(WorldModelNames, TheQuestionIsNeverAskedAboutThingsOutOfReach) {
     EXPECT_TRANSCRIPT(ModelTestWorld, R"(
         > 1

@@ -190,6 +190,14 @@ constexpr Default DEFAULTS[] = {
             "Gli altri comandi (APRI LA PORTA, PARLA CON IL PAZZO...) dovrai scoprirli\n"
             "provando. Per pronunciare un incantesimo o una parola d'ordine, scrivi\n"
             "semplicemente la frase.\n"),
+    MESSAGE(INSTRUCTIONS_THINGS,
+            "Con le cose che si aprono, si chiudono e ne contengono altre:\n"
+            "  APRI LA PORTA CON LA CHIAVE     (e CHIUDI, SBLOCCA, BLOCCA)\n"
+            "  METTI LA MONETA NELLA SCATOLA   (o SUL TAVOLO)\n"
+            "  PRENDI LA LETTERA DAL CASSETTO  (o TOGLI)\n"
+            "  ACCENDI LA LAMPADA              (e SPEGNI)\n"
+            "Se un nome va bene per piu' oggetti, ti chiedo quale intendi: rispondi con\n"
+            "una parola che lo distingua (D'ORO, DI FERRO...).\n"),
     MESSAGE(INSTRUCTIONS_SEVERAL_COMMANDS,
             "Piu' comandi in una riga si separano con un punto o una virgola:\n"
             "  N. APRI LA PORTA, PRENDI LA CHIAVE\n"),

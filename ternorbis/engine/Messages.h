@@ -162,6 +162,7 @@ enum Id : int {
     INSTRUCTIONS_CLIMBING,               // "SALI e SCENDI portano in alto e in basso.\n"
     INSTRUCTIONS_MOVEMENT_END,           // VAI and the name of a place; ends the first page
     INSTRUCTIONS_COMMANDS,               // "--- Comandi ---" with examples
+    INSTRUCTIONS_THINGS,                 // commands of the world model, in games that use it
     INSTRUCTIONS_SEVERAL_COMMANDS,       // several commands on a line
     INSTRUCTIONS_SEVERAL_COMMANDS_THEN,  // "  N POI APRI LA PORTA POI PRENDI LA CHIAVE\n"
     INSTRUCTIONS_PRONOUNS,               // PRENDILO, ESAMINALA, APRILI...
