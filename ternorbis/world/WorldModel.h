@@ -5,7 +5,6 @@
 #include <map>
 #include <ostream>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <ternorbis/engine/Entities.h>
@@ -106,7 +105,7 @@ public:
     bool RunCommand(int location, const std::vector<int>& command) override;
     void WriteState(std::ostream& out) const override;
     void ReadState(std::istream& in) override;
-    std::vector<int*> Fields() override;
+    std::vector<FieldRun> Fields() override;
 
 private:
     // What a game declared of one object.
@@ -133,23 +132,56 @@ private:
     enum ObjectField { OPEN_FIELD, LOCKED_FIELD, LIT_FIELD, OBJECT_FIELDS };
     enum LocationField { EXIT_FIELDS = 0, DARK_FIELD = 6, LOCATION_FIELDS };
 
+    // The index of each of a set of ids, in ascending order: straight from a table when the
+    // ids are small enough, else by a binary search.
+    class IdIndex {
+    public:
+        void Build(const std::vector<int>& ascending);
+        // -1 for an id not in the set.
+        int Find(int id) const {
+            if (!direct.empty()) {
+                return id >= 0 && static_cast<std::size_t>(id) < direct.size() ? direct[id] : -1;
+            }
+            return Search(id);
+        }
+
+    private:
+        int Search(int id) const;
+        std::vector<int> ids;
+        std::vector<int> direct;
+    };
+
+    // What the model knows of an object once started, with texts made from its name for the
+    // state they were made in.
+    struct Entry {
+        ObObject* object = nullptr;
+        const Thing* thing = nullptr;
+        int textState = 0;
+        std::string definite;  // "l'armadietto"
+        std::string seen;      // its line in the listing of its place
+        std::string inside;    // how the listing of what it holds begins: "Nell'armadietto vedi: "
+    };
+
     Thing& Declared(int object);
-    const Thing* ThingOf(int object) const;
-    int* ObjectFields(int object);
-    const int* ObjectFields(int object) const;
-    int* LocationFields(int location);
-    const int* LocationFields(int location) const;
-    // Where `object` ends up once out of all holders: a location, CARRIED, NOWHERE; or 0 when
+    // The index of an object or location of the world; throws for an id the world lacks.
+    std::size_t ObjectAt(int object) const;
+    std::size_t LocationAt(int location) const;
+    const Thing& ThingOf(int object) const { return *entries[ObjectAt(object)].thing; }
+    const Entry& Texts(std::size_t index);
+    bool OpenAt(std::size_t index) const { return objectFields[index * OBJECT_FIELDS] != 0; }
+    // Where the object ends up once out of all holders: a location, CARRIED, NOWHERE; or 0 when
     // a closed container hides it on the way.
-    int Root(const ObObject& object) const;
+    int Root(std::size_t index) const;
     bool LightHere() const;
-    // The line of what is in or on `holder`, followed by those of what holds more in it.
-    void ListContents(const ObObject& holder);
-    // Whether the contents of `holder` can be seen: it holds things and is open or a supporter.
-    bool ShowsContents(const ObObject& holder, const Thing& thing) const;
+    // Links each object to what holds it, so that the contents of everything can be listed in
+    // one pass: firstHeld and nextHeld, in ascending id.
+    void GatherContents();
+    // After GatherContents: whether what `holder` holds can be seen, and the lines that list it
+    // and what it holds in turn.
+    bool ShowsContents(std::size_t holder) const;
+    void ListContents(std::size_t holder);
     void Say(messages::Id id) const;
-    void Say(messages::Id id, const ObObject& object) const;
-    std::string Definite(const ObObject& object) const;
+    void Say(messages::Id id, const ObObject& object);
     ObObject* ObjectOf(const std::vector<int>& command, std::size_t at) const;
 
     // The verbs; each answers the command or says why not.
@@ -171,15 +203,20 @@ private:
     World* world = nullptr;
     // Once started: every object and location, in ascending id, each with its numbers at
     // index * OBJECT_FIELDS or index * LOCATION_FIELDS of `objectFields` and `locationFields`.
-    std::unordered_map<int, std::size_t> objectIndex;
-    std::unordered_map<int, std::size_t> locationIndex;
-    std::vector<const Thing*> thingsByIndex;
-    std::vector<ObObject*> objects;
+    IdIndex objectIndex;
+    IdIndex locationIndex;
+    std::vector<Entry> entries;
     std::vector<int> objectFields;
     std::vector<int> locationFields;
     std::vector<std::size_t> lightSources;
     // The door on each exit, by location index * 6 + direction - 1, or null.
     std::vector<ObObject*> doors;
+    // What each object holds, as GatherContents last found it: -1 ends a list.
+    std::vector<int> firstHeld;
+    std::vector<int> nextHeld;
+    // Reused for each line of contents.
+    std::vector<std::size_t> listed;
+    std::string line;
 };
 
 }  // namespace ternorbis
