@@ -337,14 +337,20 @@ void MessageTable::Replace(messages::Id id, std::string text) {
 }
 
 std::string MessageTable::Format(messages::Id id, std::string_view part) const {
+    std::string formatted;
+    FormatTo(id, part, formatted);
+    return formatted;
+}
+
+void MessageTable::FormatTo(messages::Id id, std::string_view part, std::string& out) const {
     const std::string& text = texts[id];
     const std::size_t at = text.find(PLACEHOLDER);
     if (at == std::string::npos) {
-        return text;
+        out = text;
+        return;
     }
-    std::string formatted;
-    formatted.reserve(text.size() + part.size());
-    return formatted.append(text, 0, at).append(part).append(text, at + 2, std::string::npos);
+    out.reserve(text.size() + part.size());
+    out.assign(text, 0, at).append(part).append(text, at + 2, std::string::npos);
 }
 
 }  // namespace ternorbis

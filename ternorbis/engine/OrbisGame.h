@@ -302,6 +302,7 @@ private:
     std::vector<std::vector<const ObObject*>> nameLists;
     // The objects the name being read may stand for, reused from command to command.
     std::vector<const ObObject*> phraseObjects;
+    std::vector<const ObObject*> reachableObjects;
     // The name being read: its first word, where it was typed, whether it has more, and the
     // first object a name of the command stood for.
     struct NameRead {

@@ -334,7 +334,8 @@ bool OrbisGame::InView(const ObObject& object) const {
 
 int OrbisGame::ObjectNamed(const std::vector<const ObObject*>& candidates, const WordInfo& word,
                            const std::string& typed, bool oneWord) {
-    std::vector<const ObObject*> inReach;
+    std::vector<const ObObject*>& inReach = reachableObjects;
+    inReach.clear();
     for (const ObObject* object : candidates) {
         if (InView(*object)) {
             inReach.push_back(object);
@@ -360,7 +361,7 @@ int OrbisGame::ObjectNamed(const std::vector<const ObObject*>& candidates, const
         return inReach.front()->GetID();
     }
     if (inReach.size() > 1) {
-        return AskWhichOne(std::move(inReach));
+        return AskWhichOne(inReach);
     }
     if (oneWord && word.scenery >= 0) {
         if (const int place = SceneryHere(word)) {

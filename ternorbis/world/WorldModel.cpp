@@ -1,5 +1,6 @@
 #include <ternorbis/world/WorldModel.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -211,6 +212,7 @@ void WorldModel::Start(OrbisGame& playing, World& tables) {
         const auto found = things.find(entry.first);
         Entry added;
         added.object = &entry.second;
+        objectPlaces.push_back(&entry.second);
         added.thing = found == things.end() ? &PLAIN : &found->second;
         const Thing& thing = *added.thing;
         entries.push_back(added);
@@ -224,6 +226,11 @@ void WorldModel::Start(OrbisGame& playing, World& tables) {
         }
     }
     objectIndex.Build(ids);
+    firstHeld.resize(entries.size());
+    nextHeld.resize(entries.size());
+    heldMark.resize(entries.size());
+    presentHere.resize(entries.size());
+    heldHere.resize(entries.size());
     ids.clear();
     for (const auto& entry : tables.locations) {
         const ObLocation& location = entry.second;
@@ -434,21 +441,49 @@ void WorldModel::Say(messages::Id id) const {
 }
 
 void WorldModel::Say(messages::Id id, const ObObject& object) {
-    game->GetIO()->Print(world->messages.Format(id, Texts(ObjectAt(object.GetID())).definite));
+    world->messages.FormatTo(id, Texts(ObjectAt(object.GetID())).definite, line);
+    game->GetIO()->Print(line);
 }
 
-void WorldModel::GatherContents() {
-    firstHeld.assign(entries.size(), -1);
-    nextHeld.resize(entries.size());
-    // Backwards, so that each list comes out in ascending id.
-    for (std::size_t i = entries.size(); i-- > 0;) {
-        const int holder = HolderIn(entries[i].object->GetLocation());
-        const int at = holder == 0 ? -1 : objectIndex.Find(holder);
-        if (at >= 0) {
-            nextHeld[i] = firstHeld[static_cast<std::size_t>(at)];
-            firstHeld[static_cast<std::size_t>(at)] = static_cast<int>(i);
+void WorldModel::GatherContents(int here) {
+    // A new mark empties every list at once, however many there were.
+    ++mark;
+    // What lies here, and what lies in or on something, in one look at each object: plain
+    // arrays sized once, as this runs every turn.
+    const std::size_t count = objectPlaces.size();
+    const ObObject* const* const places = objectPlaces.data();
+    std::size_t* const inPlace = presentHere.data();
+    std::size_t* const held = heldHere.data();
+    std::size_t found = 0;
+    std::size_t holding = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const int where = places[i]->GetLocation();
+        if (where == here) {
+            inPlace[found++] = i;
+        } else if (where <= Inside(1)) {
+            held[holding++] = i;
         }
     }
+    presentCount = found;
+    // Backwards, so that each list comes out in ascending id.
+    while (holding-- > 0) {
+        const std::size_t i = held[holding];
+        const int at = objectIndex.Find(HolderIn(places[i]->GetLocation()));
+        if (at < 0) {
+            continue;
+        }
+        const auto holder = static_cast<std::size_t>(at);
+        if (heldMark[holder] != mark) {
+            heldMark[holder] = mark;
+            firstHeld[holder] = -1;
+        }
+        nextHeld[i] = firstHeld[holder];
+        firstHeld[holder] = static_cast<int>(i);
+    }
+}
+
+int WorldModel::FirstHeld(std::size_t holder) const {
+    return heldMark[holder] == mark ? firstHeld[holder] : -1;
 }
 
 bool WorldModel::ShowsContents(std::size_t holder) const {
@@ -459,7 +494,7 @@ bool WorldModel::ShowsContents(std::size_t holder) const {
     if (thing.container && thing.openable && !OpenAt(holder)) {
         return false;
     }
-    return firstHeld[holder] >= 0;
+    return FirstHeld(holder) >= 0;
 }
 
 void WorldModel::ListContents(std::size_t holder) {
@@ -467,7 +502,7 @@ void WorldModel::ListContents(std::size_t holder) {
         return;
     }
     listed.clear();
-    for (int at = firstHeld[holder]; at >= 0; at = nextHeld[static_cast<std::size_t>(at)]) {
+    for (int at = FirstHeld(holder); at >= 0; at = nextHeld[static_cast<std::size_t>(at)]) {
         const Thing& thing = *entries[static_cast<std::size_t>(at)].thing;
         if (!thing.scenery && thing.direction == 0) {
             listed.push_back(static_cast<std::size_t>(at));
@@ -482,7 +517,7 @@ void WorldModel::ListContents(std::size_t holder) {
         line += ".\n";
         game->GetIO()->Print(line);
     }
-    for (int at = firstHeld[holder]; at >= 0; at = nextHeld[static_cast<std::size_t>(at)]) {
+    for (int at = FirstHeld(holder); at >= 0; at = nextHeld[static_cast<std::size_t>(at)]) {
         ListContents(static_cast<std::size_t>(at));
     }
 }
@@ -491,13 +526,12 @@ void WorldModel::ListObjects() {
     if (DarkHere()) {
         return;
     }
+    // One pass finds both what is here and what holds what.
     const int here = game->GetCurrentLocation();
-    GatherContents();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
+    GatherContents(here);
+    for (std::size_t k = 0; k < presentCount; ++k) {
+        const std::size_t i = presentHere[k];
         const Entry& entry = entries[i];
-        if (entry.object->GetLocation() != here) {
-            continue;
-        }
         if (!entry.thing->scenery && entry.thing->direction == 0) {
             game->GetIO()->Print(Texts(i).seen);
         }

@@ -174,11 +174,13 @@ private:
     int Root(std::size_t index) const;
     bool LightHere() const;
     // Links each object to what holds it, so that the contents of everything can be listed in
-    // one pass: firstHeld and nextHeld, in ascending id.
-    void GatherContents();
+    // one pass: firstHeld and nextHeld, in ascending id; and finds what lies in the location
+    // `here`, if one is given, into presentHere.
+    void GatherContents(int here = 0);
     // After GatherContents: whether what `holder` holds can be seen, and the lines that list it
     // and what it holds in turn.
     bool ShowsContents(std::size_t holder) const;
+    int FirstHeld(std::size_t holder) const;
     void ListContents(std::size_t holder);
     void Say(messages::Id id) const;
     void Say(messages::Id id, const ObObject& object);
@@ -211,9 +213,19 @@ private:
     std::vector<std::size_t> lightSources;
     // The door on each exit, by location index * 6 + direction - 1, or null.
     std::vector<ObObject*> doors;
-    // What each object holds, as GatherContents last found it: -1 ends a list.
+    // Every object, as in `entries`, side by side for the look at every object each turn.
+    std::vector<const ObObject*> objectPlaces;
+    // What each object holds, as GatherContents last found it: -1 ends a list, and a list is
+    // empty unless its mark is the current one.
     std::vector<int> firstHeld;
     std::vector<int> nextHeld;
+    std::vector<unsigned> heldMark;
+    unsigned mark = 0;
+    // What GatherContents found in the place, the first presentCount, and the objects in or
+    // on things: room for every object, made once.
+    std::vector<std::size_t> presentHere;
+    std::size_t presentCount = 0;
+    std::vector<std::size_t> heldHere;
     // Reused for each line of contents.
     std::vector<std::size_t> listed;
     std::string line;
