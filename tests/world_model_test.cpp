@@ -557,6 +557,12 @@ TEST(WorldModelChecks, EveryDeclarationThatDoesNotFitIsNamed) {
              m.AddDoor(W::LETTER, W::HALL, terms::WEST, 77);
          },
          "a door between locations 1 and 77, not both of which exist"},
+        {[](WorldModel& m, WorldTables& w) {
+             w.AddTerm(2147483000, "baule");
+             w.AddObject(2147483000, "un baule", "", W::HALL, true, KIND_THING);
+             m.MakeContainer(2147483000);
+         },
+         "world model, object 2147483000: holds things, so its id must be at most 2147482647"},
         {[](WorldModel& m, WorldTables&) { m.MakeDark(77); },
          "world model, location 77: made dark, but there is no such location"},
         {[](WorldModel&, WorldTables& w) { w.AddTerm(60, "chiave"); },

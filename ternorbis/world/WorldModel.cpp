@@ -1,6 +1,7 @@
 #include <ternorbis/world/WorldModel.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -163,6 +164,11 @@ void WorldModel::Check(const World& tables, std::vector<std::string>& errors) co
         if (thing.lockable && !tables.objects.Contains(thing.key)) {
             errors.push_back(object + ": its key, object " + Number(thing.key) +
                              ", does not exist");
+        }
+        // Its place inside, -1000 - id, must be a number too.
+        if ((thing.container || thing.supporter) && id > std::numeric_limits<int>::max() - 1000) {
+            errors.push_back(object + ": holds things, so its id must be at most " +
+                             Number(std::numeric_limits<int>::max() - 1000));
         }
         if (thing.holder != 0) {
             const auto holder = things.find(thing.holder);
