@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Whole-process figures of the game, each beside its target and its ratio to a minimal C
-# program that reads a line and writes a reply, both built here in a static Release build.
+# program that reads a line and writes a reply, both built here in a static Release build; and
+# the cost of a turn in a game on the world model (bench/ModelGame.h) beside one in Bitmancer.
 # Instruction counts come from valgrind's callgrind (whole process, output to a pipe), write
 # calls and wake-ups from strace, CPU time and peak memory from the kernel's accounting. The
 # CPU of the aspetta is that of a session with it less that of the same session without it.
@@ -16,9 +17,10 @@ done
 
 cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTERNORBIS_STATIC=${BENCH_STATIC:-ON} \
     -DTERNORBIS_TESTS=OFF >/dev/null
-cmake --build "$build" -j 2 --target bitmancer bench_echo bench_sleeps \
+cmake --build "$build" -j 2 --target bitmancer bench_model_game bench_echo bench_sleeps \
     bench_rusage >/dev/null
 game=$build/bitmancer
+model_game=$build/bench/bench_model_game
 echo_program=$build/bench/bench_echo
 sleeps_program=$build/bench/bench_sleeps
 rusage=$build/bench/bench_rusage
@@ -42,6 +44,28 @@ mix=(
 } >"$work/session-1000"
 { start_game; printf '%s\n' "${mix[0]}"; } >"$work/session-1"
 { start_game; printf 'aspetta\n'; } >"$work/session-wait"
+# The world-model game starts with no stop. Its mix goes round the house and leaves it as it
+# found it: names of two words, opening and closing, in and out of containers and supporters,
+# a locked door unlocked and locked again with its key, a dark cellar lit and not, looking and
+# moving.
+model_mix=(
+    "guarda" "e" "apri la credenza" "prendi il barattolo dalla credenza" "apri il barattolo"
+    "guarda nel barattolo" "chiudi il barattolo" "metti il barattolo nella credenza"
+    "chiudi la credenza" "prendi la chiave di ferro" "o" "apri la porta" "o"
+    "esamina il libro rosso" "guarda sulla scrivania" "prendi la lampada dalla scrivania"
+    "accendi la lampada" "e" "chiudi la porta" "e" "apri la botola con la chiave di ferro" "b"
+    "guarda" "prendi la bottiglia di vino dalla botte" "i" "metti la bottiglia di vino nella botte"
+    "spegni la lampada" "guarda" "accendi la lampada" "a" "chiudi la botola con la chiave di ferro"
+    "metti la chiave di ferro sul tavolo" "o" "apri la porta" "o" "spegni la lampada"
+    "metti la lampada sulla scrivania" "e" "chiudi la porta"
+)
+{
+    printf '1\n'
+    for ((i = 0; i < 1000; ++i)); do
+        printf '%s\n' "${model_mix[i % ${#model_mix[@]}]}"
+    done
+} >"$work/model-1000"
+printf '1\n%s\n' "${model_mix[0]}" >"$work/model-1"
 # A game saved a few moves in, then loaded from the main menu.
 save=$work/saved-game
 { start_game; printf 'n\napri armadio\ns\nsalva\n%s\n' "$save"; } >"$work/session-save"
@@ -53,6 +77,16 @@ prompts=$(grep -c '^Cosa devo fare?$' "$work/output-1000" || true)
 stops=$(grep -c '^Premi <INVIO> per continuare.$' "$work/output-1000" || true)
 if [ "$prompts" -ne 1001 ] || [ "$stops" -ne 5 ]; then
     echo "the 1000-command session did not play as planned ($prompts prompts, $stops stops)" >&2
+    exit 1
+fi
+# The world-model game's commands must also do what they are there for: none may be refused,
+# misunderstood, or answered with a question.
+"$model_game" <"$work/model-1000" >"$work/model-output-1000"
+prompts=$(grep -c '^Cosa devo fare?$' "$work/model-output-1000" || true)
+refusals=$(grep -c -e 'Qui non ne vedo' -e '^Non conosco' -e '^Non ho capito' \
+    -e '^Quale intendi' "$work/model-output-1000" || true)
+if [ "$prompts" -ne 1001 ] || [ "$refusals" -ne 0 ]; then
+    echo "the world-model session did not play as planned ($prompts prompts, $refusals refused)" >&2
     exit 1
 fi
 "$game" <"$work/session-save" >/dev/null
@@ -77,6 +111,10 @@ game_1000=$(instructions "$game" "$work/session-1000")
 game_1=$(instructions "$game" "$work/session-1")
 echo_1000=$(instructions "$echo_program" "$work/session-1000")
 echo_1=$(instructions "$echo_program" "$work/session-1")
+model_1000=$(instructions "$model_game" "$work/model-1000")
+model_1=$(instructions "$model_game" "$work/model-1")
+echo_model_1000=$(instructions "$echo_program" "$work/model-1000")
+echo_model_1=$(instructions "$echo_program" "$work/model-1")
 load=$(instructions "$game" "$work/session-load" --toggle-collect='ternorbis::OrbisGame::LoadGame()')
 # A renamed function collects nothing, which must not pass for a cheap load.
 if [ "${load:-0}" -eq 0 ]; then
@@ -111,8 +149,8 @@ wakeups=$(syscalls "$game" "$work/session-wait" nanosleep,clock_nanosleep)
 
 missed=0
 printf '%-44s %12s %12s %12s %8s\n' figure measured target floor ratio
-# figure, measured, target, the floor's figure or -, and the number of decimals. The floor is
-# the echo program's figure, or for the aspetta the sleeping program's.
+# figure, measured, target or - for none, the floor's figure or -, and the number of decimals.
+# The floor is the echo program's figure, or for the aspetta the sleeping program's.
 row() {
     local name=$1 value=$2 target=$3 floor=$4 decimals=$5 ratio=-
     if [ "$floor" != - ]; then
@@ -122,15 +160,23 @@ row() {
     local shown
     shown=$(awk -v a="$value" -v d="$decimals" 'BEGIN { printf "%.*f", d, a }')
     local verdict=ok
-    if awk -v a="$shown" -v t="$target" 'BEGIN { exit !(a > t) }'; then
+    if [ "$target" = - ]; then
+        verdict=
+    elif awk -v a="$shown" -v t="$target" 'BEGIN { exit !(a > t) }'; then
         verdict=MISSED
         missed=1
     fi
     printf '%-44s %12s %12s %12s %8s  %s\n' "$name" "$shown" "$target" "$floor" "$ratio" "$verdict"
 }
 per_command() { awk -v a="$1" -v b="$2" 'BEGIN { print (a - b) / 999 }'; }
-row "instructions per command" "$(per_command "$game_1000" "$game_1")" 2000 \
+game_per_command=$(per_command "$game_1000" "$game_1")
+model_per_command=$(per_command "$model_1000" "$model_1")
+row "instructions per command" "$game_per_command" 2000 \
     "$(per_command "$echo_1000" "$echo_1")" 0
+row "instructions per command, world-model game" "$model_per_command" - \
+    "$(per_command "$echo_model_1000" "$echo_model_1")" 0
+row "world-model command / Bitmancer command" \
+    "$(awk -v a="$model_per_command" -v b="$game_per_command" 'BEGIN { print a / b }')" 2.0 - 2
 row "start-up, 1-command session (million instr.)" "$(awk -v a="$game_1" 'BEGIN { print a / 1e6 }')" \
     1.0 "$(awk -v a="$echo_1" 'BEGIN { print a / 1e6 }')" 3
 row "peak resident memory, 1000 commands (MiB)" "$(awk -v a="$game_rss" 'BEGIN { print a / 1024 }')" \

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "bench/BenchConsole.h"
+#include "bench/ModelGame.h"
 #include "game/Bitmancer.h"
 
 using namespace ternorbis;
@@ -38,5 +39,54 @@ void BM_Turn(benchmark::State& state) {
     game.Run();
 }
 BENCHMARK(BM_Turn);
+
+// One turn of the world-model game per iteration, over the mix bench/run.sh plays: it goes
+// round the house and leaves it as it found it. None is refused, asks or ends the game.
+void BM_ModelTurn(benchmark::State& state) {
+    const std::vector<std::string> mix = {
+        "guarda",
+        "e",
+        "apri la credenza",
+        "prendi il barattolo dalla credenza",
+        "apri il barattolo",
+        "guarda nel barattolo",
+        "chiudi il barattolo",
+        "metti il barattolo nella credenza",
+        "chiudi la credenza",
+        "prendi la chiave di ferro",
+        "o",
+        "apri la porta",
+        "o",
+        "esamina il libro rosso",
+        "guarda sulla scrivania",
+        "prendi la lampada dalla scrivania",
+        "accendi la lampada",
+        "e",
+        "chiudi la porta",
+        "e",
+        "apri la botola con la chiave di ferro",
+        "b",
+        "guarda",
+        "prendi la bottiglia di vino dalla botte",
+        "i",
+        "metti la bottiglia di vino nella botte",
+        "spegni la lampada",
+        "guarda",
+        "accendi la lampada",
+        "a",
+        "chiudi la botola con la chiave di ferro",
+        "metti la chiave di ferro sul tavolo",
+        "o",
+        "apri la porta",
+        "o",
+        "spegni la lampada",
+        "metti la lampada sulla scrivania",
+        "e",
+        "chiudi la porta",
+    };
+    ModelGame game(std::make_unique<BenchConsole>(&state, std::vector<std::string>{"1"}, mix));
+    game.Run();
+}
+BENCHMARK(BM_ModelTurn);
 
 }  // namespace

@@ -13,6 +13,8 @@ namespace ternorbis {
 //   cantina (3, dark)
 //      |  porta di ferro, locked: the iron key
 //   ingresso (1) --- studio (2): armadietto (locked: the gold key), tavolo, lampada
+//
+// Moving the portrait opens a passage from the study north to the cellar.
 class ModelTestWorld : public OrbisGame {
 public:
     enum Location { HALL = 1, STUDY, CELLAR };
@@ -56,7 +58,7 @@ protected:
         world.AddTerm(LAMP, "lampada lanterna");
         world.AddTerm(COIN, "moneta");
         world.AddTerm(LETTER, "lettera");
-        world.AddTerm(PORTRAIT, "ritratto quadro");
+        world.AddTerm(PORTRAIT, "ritratto quadro olio");
         world.AddTerm(WINDOW, "finestra");
         world.AddTerm(MATCHES, "scatola fiammiferi");
         world.AddTerm(CRATE, "cassetta scatola legno");
@@ -74,7 +76,7 @@ protected:
         world.AddObject(COIN, "una moneta", "Una moneta d'argento.", NOWHERE, false, KIND_THING);
         world.AddObject(LETTER, "una lettera", "Una lettera sigillata.", NOWHERE, false,
                         KIND_THING);
-        world.AddObject(PORTRAIT, "un ritratto", "Il ritratto di un signore baffuto.", STUDY, false,
+        world.AddObject(PORTRAIT, "un ritratto a olio", "Il ritratto di un signore baffuto.", STUDY, false,
                         KIND_THING);
         world.AddObject(WINDOW, "una finestra", "Dalla finestra si vede il giardino.", STUDY, true,
                         KIND_THING);
@@ -96,6 +98,11 @@ protected:
         model->MakeScenery(WINDOW);
         model->MakeContainer(CRATE);
         model->MakeDark(CELLAR);
+
+        Actions().AddAction(STUDY, {terms::MOVE, PORTRAIT}, [this] {
+            model->SetExit(STUDY, terms::NORTH, CELLAR);
+            GetIO()->Print("Dietro il ritratto si apre un passaggio verso nord.\n");
+        });
     }
 
 private:

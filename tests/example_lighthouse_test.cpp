@@ -10,8 +10,10 @@ using namespace ternorbis;
 
 namespace {
 
-// The example game won by the shortest road. The same lines, without the expected replies, are
-// piped into the example built against an installed engine by cli_install.sh.
+// The example game won through all the world model gives it: the cupboard, the locked door,
+// the dark stairwell and the two lamps, with the two ways a player is stopped on the road. The
+// same lines, without the expected replies, are piped into the example built against an
+// installed engine by cli_install.sh.
 const char* const WALKTHROUGH = R"(
     # Ternorbis Beta
     === IL FARO ===
@@ -21,19 +23,45 @@ const char* const WALKTHROUGH = R"(
     Premi <INVIO> per continuare.
     >
     Sei nella casetta del guardiano del faro
-    Vedo una scatola di fiammiferi.\nVedo un biglietto.\n
+    dove si alza il faro.\nSul tavolo vedi: un biglietto e una piccola lampada.\n
+    !Vedo
+    !credenza vedi
     > leggi il biglietto
-    Accendi il faro!
-    > prendi i fiammiferi
+    La chiave e' nella credenza.
+    > apri la credenza
+    Apri la credenza.\nNella credenza vedi: una scatola di fiammiferi e una grossa chiave.\n
+    > prendi la scatola di fiammiferi
     Fatto.
+    Nella credenza vedi: una grossa chiave.\n
+    > prendi la chiave
+    Fatto.
+    !Nella credenza
+    > prendi la piccola lampada
+    Fatto.
+    Sul tavolo vedi: un biglietto.\n
     > e
     Sei ai piedi del faro, sferzato dalla pioggia.
+    > n
+    Prima devi aprire la porta di ferro.
+    > apri la porta con la chiave
+    Con un clic, sblocchi la porta di ferro.\nApri la porta di ferro.\n
+    > n
+    E' buio pesto: senti solo il vento che ulula.
+    !Sei dentro
+    > a
+    Su per la scala, al buio? Ti romperesti l'osso del collo.
+    > accendi la lampada
+    la piccola lampada si\naccende
+    Sei dentro il faro, dove una scala a chiocciola
+    !Quale intendi
     > a
     Sali di corsa i centoventi gradini
-    Sei nella lanterna, in cima al faro.
+    Sei in cima al faro. Tutto intorno, vetri rigati di pioggia
     Vedo una grande lampada.\n
     > accendi la lampada con i fiammiferi
-    Accendi la lampada: un fascio di luce
+    Quale intendi: la grande lampada o la piccola lampada?
+    > grande
+    Accendi la grande lampada: un fascio di luce
     Hai vinto!\nPremi <INVIO> per continuare.\n
     !sempre piu' vicine
     >
@@ -41,7 +69,7 @@ const char* const WALKTHROUGH = R"(
 
 }  // namespace
 
-TEST(LighthouseExample, WalkthroughLightsTheLampAndWins) {
+TEST(LighthouseExample, WalkthroughThroughTheDoorAndTheDarkLightsTheLampAndWins) {
     EXPECT_TRANSCRIPT(Lighthouse, WALKTHROUGH);
 }
 
@@ -52,23 +80,30 @@ TEST(LighthouseExample, TheLinesPipedIntoTheInstalledExampleAreTheOnesPlayedHere
     EXPECT_EQ(piped, Transcript(WALKTHROUGH).TypedLines());
 }
 
-TEST(LighthouseExample, TheLampNeedsTheMatchesAndWastedMatchesAreGone) {
+// Each lamp takes a match, from a box at hand: lighting with anything else, or with the matches
+// left behind or wasted, lights nothing.
+TEST(LighthouseExample, TheLampsNeedTheMatchesAndWastedMatchesAreGone) {
     EXPECT_TRANSCRIPT(Lighthouse, R"(
         > 1
         >
+        > prendi la lampada
         > accendi
         Che cosa vuoi accendere?
-        > accendi il biglietto
+        > accendi la lampada con il biglietto
         Non mi sembra il caso.
-        > e
-        > a
         > accendi la lampada
         Con che cosa?
-        !Hai vinto
+        > apri la credenza
+        > accendi la lampada con i fiammiferi
+        la piccola lampada si\naccende
+        > accendi la lampada
+        E' gia' accesa
+        !fiammifero
     )");
     EXPECT_TRANSCRIPT(Lighthouse, R"(
         > 1
         >
+        > apri la credenza
         > prendi i fiammiferi
         > accendi i fiammiferi
         Che spreco!
@@ -78,18 +113,16 @@ TEST(LighthouseExample, TheLampNeedsTheMatchesAndWastedMatchesAreGone) {
         Che spreco!
         > accendi i fiammiferi
         La scatola e' vuota
-        > e
-        > a
-        > accendi la lampada
+        > accendi la piccola lampada
         La scatola e' vuota
-        !Hai vinto
+        !si\naccende
     )");
 }
 
 // The ship's timer starts with each new game: warnings in its last three turns, then the end.
-TEST(LighthouseExample, TheShipReachesTheRocksAfterTenTurnsInEveryGame) {
+TEST(LighthouseExample, TheShipReachesTheRocksInEveryGame) {
     std::string dawdling;
-    for (int turn = 1; turn <= 6; ++turn) {
+    for (int turn = 1; turn <= LighthouseIds::TURNS_BEFORE_THE_SHIP - 4; ++turn) {
         dawdling += "> g\n!sempre piu' vicine\n";
     }
     dawdling += "> g\nAl largo, le luci della nave sono sempre piu' vicine agli scogli!\n";

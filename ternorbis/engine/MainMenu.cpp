@@ -86,6 +86,7 @@ void OrbisGame::ShowInstructions() {
     gameIO->WaitForEnter();
 
     show(messages::INSTRUCTIONS_COMMANDS);
+    show(messages::INSTRUCTIONS_THINGS, worldLayer != nullptr);
     show(messages::INSTRUCTIONS_SEVERAL_COMMANDS);
     show(messages::INSTRUCTIONS_SEVERAL_COMMANDS_THEN, separatorWord);
     show(messages::INSTRUCTIONS_PRONOUNS, standardVocabulary);

@@ -190,6 +190,14 @@ constexpr Default DEFAULTS[] = {
             "Gli altri comandi (APRI LA PORTA, PARLA CON IL PAZZO...) dovrai scoprirli\n"
             "provando. Per pronunciare un incantesimo o una parola d'ordine, scrivi\n"
             "semplicemente la frase.\n"),
+    MESSAGE(INSTRUCTIONS_THINGS,
+            "Con le cose che si aprono, si chiudono e ne contengono altre:\n"
+            "  APRI LA PORTA CON LA CHIAVE     (e CHIUDI, SBLOCCA, BLOCCA)\n"
+            "  METTI LA MONETA NELLA SCATOLA   (o SUL TAVOLO)\n"
+            "  PRENDI LA LETTERA DAL CASSETTO  (o TOGLI)\n"
+            "  ACCENDI LA LAMPADA              (e SPEGNI)\n"
+            "Se un nome va bene per piu' oggetti, ti chiedo quale intendi: rispondi con\n"
+            "una parola che lo distingua (D'ORO, DI FERRO...).\n"),
     MESSAGE(INSTRUCTIONS_SEVERAL_COMMANDS,
             "Piu' comandi in una riga si separano con un punto o una virgola:\n"
             "  N. APRI LA PORTA, PRENDI LA CHIAVE\n"),
@@ -240,6 +248,7 @@ constexpr Default DEFAULTS[] = {
     MESSAGE(CONTENTS, "{} vedi: "),
     MESSAGE(NOTHING_INSIDE, "Dentro non c'e' niente.\n"),
     MESSAGE(NOTHING_ON_TOP, "Sopra non c'e' niente.\n"),
+    MESSAGE(LOOK_INSIDE_CLOSED, "Per guardarci dentro, devi aprire {}.\n"),
     MESSAGE(OPENED, "Apri {}.\n"),
     MESSAGE(ALREADY_OPEN, "Non puoi aprire {} piu' di cosi'.\n"),
     MESSAGE(OPEN_LOCKED, "Niente da fare: {} non si apre senza la chiave giusta.\n"),
@@ -328,14 +337,20 @@ void MessageTable::Replace(messages::Id id, std::string text) {
 }
 
 std::string MessageTable::Format(messages::Id id, std::string_view part) const {
+    std::string formatted;
+    FormatTo(id, part, formatted);
+    return formatted;
+}
+
+void MessageTable::FormatTo(messages::Id id, std::string_view part, std::string& out) const {
     const std::string& text = texts[id];
     const std::size_t at = text.find(PLACEHOLDER);
     if (at == std::string::npos) {
-        return text;
+        out = text;
+        return;
     }
-    std::string formatted;
-    formatted.reserve(text.size() + part.size());
-    return formatted.append(text, 0, at).append(part).append(text, at + 2, std::string::npos);
+    out.reserve(text.size() + part.size());
+    out.assign(text, 0, at).append(part).append(text, at + 2, std::string::npos);
 }
 
 }  // namespace ternorbis

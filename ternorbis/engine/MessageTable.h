@@ -22,6 +22,8 @@ public:
     // The text with `part` in the place of its placeholder; a text without one as it is, so
     // that a caller choosing among several messages need not know which are templates.
     std::string Format(messages::Id id, std::string_view part) const;
+    // The same into `out`, whose storage is reused.
+    void FormatTo(messages::Id id, std::string_view part, std::string& out) const;
 
 private:
     std::array<std::string, messages::COUNT> texts;

@@ -162,6 +162,7 @@ enum Id : int {
     INSTRUCTIONS_CLIMBING,               // "SALI e SCENDI portano in alto e in basso.\n"
     INSTRUCTIONS_MOVEMENT_END,           // VAI and the name of a place; ends the first page
     INSTRUCTIONS_COMMANDS,               // "--- Comandi ---" with examples
+    INSTRUCTIONS_THINGS,                 // commands of the world model, in games that use it
     INSTRUCTIONS_SEVERAL_COMMANDS,       // several commands on a line
     INSTRUCTIONS_SEVERAL_COMMANDS_THEN,  // "  N POI APRI LA PORTA POI PRENDI LA CHIAVE\n"
     INSTRUCTIONS_PRONOUNS,               // PRENDILO, ESAMINALA, APRILI...
@@ -186,8 +187,9 @@ enum Id : int {
     DARK_HERE,  // "E' buio pesto: non vedi niente.\n", the description of a dark place
     TOO_DARK,   // "E' troppo buio per vederci qualcosa.\n", examining in the dark
     CONTENTS,  // "{} vedi: ", {} where ("Nell'armadietto", "Sul tavolo"); the list and ".\n" follow
-    NOTHING_INSIDE,  // "Dentro non c'e' niente.\n", an open container examined
-    NOTHING_ON_TOP,  // "Sopra non c'e' niente.\n", a supporter examined
+    NOTHING_INSIDE,      // "Dentro non c'e' niente.\n", an open container examined
+    NOTHING_ON_TOP,      // "Sopra non c'e' niente.\n", a supporter examined
+    LOOK_INSIDE_CLOSED,  // "Per guardarci dentro, devi aprire {}.\n", a closed container examined
     OPENED,          // "Apri {}.\n", {} the definite name ("l'armadietto"), as in every reply below
     ALREADY_OPEN,    // "Non puoi aprire {} piu' di cosi'.\n"
     OPEN_LOCKED,     // "Niente da fare: {} non si apre senza la chiave giusta.\n"

@@ -139,7 +139,9 @@ void OrbisGame::DescribeLocation() {
     ObLocation& here = GetLocationHere();
     // A dark place stays unvisited, so that its description shows in full once there is light.
     if (worldLayer != nullptr && worldLayer->DarkHere()) {
-        gameIO->Print(Message(messages::DARK_HERE));
+        // It stands where a description would, which the turn ends with a line break itself.
+        const std::string& dark = Message(messages::DARK_HERE);
+        gameIO->Print(dark.substr(0, dark.size() - (dark.back() == '\n' ? 1 : 0)));
         return;
     }
     const std::string& longText = here.GetLongText();

@@ -227,6 +227,12 @@ private:
     // when the player answered the question with a command, which is then in answerLine.
     int ObjectNamed(const std::vector<const ObObject*>& candidates, const WordInfo& word,
                     const std::string& typed, bool oneWord);
+    // Reads `word`, typed as the `length` characters at `text`, into the name being read, or
+    // begins the next name with it. False when the name it ends can mean nothing.
+    bool ReadNameWord(const WordInfo& word, const char* text, std::size_t length);
+    // Adds the object the name just read stands for to the command; false, having said why,
+    // when it stands for none.
+    bool EndName();
     // Asks which of `objects`, all in reach, the player means; 0 if the answer names none of
     // them alone.
     int AskWhichOne(std::vector<const ObObject*> objects);
@@ -296,6 +302,20 @@ private:
     std::vector<std::vector<const ObObject*>> nameLists;
     // The objects the name being read may stand for, reused from command to command.
     std::vector<const ObObject*> phraseObjects;
+    std::vector<const ObObject*> reachableObjects;
+    // The name being read: its first word, where it was typed, whether it has more, and the
+    // first object a name of the command stood for.
+    struct NameRead {
+        const WordInfo* start = nullptr;
+        const char* text = nullptr;
+        std::size_t length = 0;
+        bool oneWord = true;
+        // A preposition read since its last word, which may end it or belong to it.
+        const char* breakText = nullptr;
+        std::size_t breakLength = 0;
+        int firstObject = 0;
+    };
+    NameRead nameRead;
     // An answer to the question of which object was meant that turned out to be a command of
     // its own: it is played as the next line typed.
     std::string answerLine;

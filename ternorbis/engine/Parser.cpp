@@ -203,6 +203,33 @@ bool KeepFitting(std::vector<const ObObject*>& objects, const std::vector<const 
     return true;
 }
 
+// Whether `text` holds the two upper-case words `first` and `second`, one after the other, in
+// any case: words being its letters and digits.
+bool HasWords(const std::string& text, const char* first, std::size_t firstLength,
+              const char* second, std::size_t secondLength) {
+    const auto wordAt = [&text](std::size_t at, const char* word, std::size_t length) {
+        for (std::size_t i = 0; i < length; ++i) {
+            if (at + i >= text.size() || CodeOf(text[at + i]) != word[i]) {
+                return false;
+            }
+        }
+        return at + length >= text.size() || CodeOf(text[at + length]) <= SEPARATOR;
+    };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if ((at > 0 && CodeOf(text[at - 1]) > SEPARATOR) || !wordAt(at, first, firstLength)) {
+            continue;
+        }
+        std::size_t next = at + firstLength;
+        while (next < text.size() && CodeOf(text[next]) <= SEPARATOR) {
+            ++next;
+        }
+        if (wordAt(next, second, secondLength)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool IsDirection(int term) {
     return term >= terms::NORTH && term <= terms::DOWN;
 }
@@ -307,7 +334,8 @@ bool OrbisGame::InView(const ObObject& object) const {
 
 int OrbisGame::ObjectNamed(const std::vector<const ObObject*>& candidates, const WordInfo& word,
                            const std::string& typed, bool oneWord) {
-    std::vector<const ObObject*> inReach;
+    std::vector<const ObObject*>& inReach = reachableObjects;
+    inReach.clear();
     for (const ObObject* object : candidates) {
         if (InView(*object)) {
             inReach.push_back(object);
@@ -333,7 +361,7 @@ int OrbisGame::ObjectNamed(const std::vector<const ObObject*>& candidates, const
         return inReach.front()->GetID();
     }
     if (inReach.size() > 1) {
-        return AskWhichOne(std::move(inReach));
+        return AskWhichOne(inReach);
     }
     if (oneWord && word.scenery >= 0) {
         if (const int place = SceneryHere(word)) {
@@ -342,6 +370,49 @@ int OrbisGame::ObjectNamed(const std::vector<const ObObject*>& candidates, const
     }
     gameIO->Print(Message(messages::NOT_HERE, typed));
     return 0;
+}
+
+bool OrbisGame::ReadNameWord(const WordInfo& word, const char* text, std::size_t length) {
+    const std::vector<const ObObject*>& fit = nameLists[word.names];
+    // A word no object shares with the words before it begins the next name, and so does one
+    // after a preposition, unless the name of an object that could be meant has both, as
+    // LAMPADA A PETROLIO has A PETROLIO.
+    if (nameRead.start != nullptr &&
+        (nameRead.breakText == nullptr ||
+         std::any_of(phraseObjects.begin(), phraseObjects.end(),
+                     [&](const ObObject* object) {
+                         return HasWords(object->GetShortText(), nameRead.breakText,
+                                         nameRead.breakLength, text, length);
+                     })) &&
+        KeepFitting(phraseObjects, fit)) {
+        nameRead.oneWord = false;
+        nameRead.breakText = nullptr;
+        return true;
+    }
+    if (nameRead.start != nullptr && !EndName()) {
+        return false;
+    }
+    phraseObjects.assign(fit.begin(), fit.end());
+    nameRead.start = &word;
+    nameRead.breakText = nullptr;
+    nameRead.text = text;
+    nameRead.length = length;
+    nameRead.oneWord = true;
+    return true;
+}
+
+bool OrbisGame::EndName() {
+    const int object = ObjectNamed(phraseObjects, *nameRead.start,
+                                   std::string(nameRead.text, nameRead.length), nameRead.oneWord);
+    nameRead.start = nullptr;
+    if (object == 0) {
+        return false;
+    }
+    commandTerms.push_back(object);
+    if (nameRead.firstObject == 0 && object > 0) {
+        nameRead.firstObject = object;
+    }
+    return true;
 }
 
 int OrbisGame::AskWhichOne(std::vector<const ObObject*> objects) {
@@ -485,26 +556,9 @@ OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& positi
     int named = commandTerms.size() > 1 ? commandTerms[1] : 0;
     const bool climbing = standardVocabulary && (verb == terms::UP || verb == terms::DOWN);
     bool all = false;
-    // The name being read, where names may span several words: the objects its words so far
-    // fit, and its first word. Its object is found once the name ends.
-    std::vector<const ObObject*>& fitting = phraseObjects;
-    fitting.clear();
-    const WordInfo* nameStart = nullptr;
-    std::string nameTyped;
-    bool oneWord = true;
-    const auto endName = [&]() {
-        if (nameStart == nullptr) {
-            return true;
-        }
-        const int object = ObjectNamed(fitting, *nameStart, nameTyped, oneWord);
-        nameStart = nullptr;
-        if (object == 0) {
-            return false;
-        }
-        commandTerms.push_back(object);
-        named = named == 0 && object > 0 ? object : named;
-        return true;
-    };
+    nameRead.start = nullptr;
+    nameRead.breakText = nullptr;
+    nameRead.firstObject = 0;
     while (scanner.Next(word)) {
         info = lexicon->Find(word.text, word.length, word.hash);
         if (info == nullptr) {
@@ -512,28 +566,23 @@ OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& positi
         }
         // Tested first, so a word that is both ignorable and a term is skipped after the verb.
         if ((info->roles & WordInfo::IGNORABLE) != 0) {
-            if ((info->roles & WordInfo::BREAKS) != 0 && !endName()) {
-                return finish(Parsed::Refused);
+            if (nameRead.start != nullptr && (info->roles & WordInfo::BREAKS) != 0) {
+                // The name ends here, unless the preposition turns out to be part of it.
+                if (nameRead.breakText != nullptr && !EndName()) {
+                    return finish(Parsed::Refused);
+                }
+                nameRead.breakText = word.text;
+                nameRead.breakLength = word.length;
             }
             continue;
         }
         if (info->names >= 0) {
-            const std::vector<const ObObject*>& fit = nameLists[info->names];
-            // A word no object shares with the words before it begins the next name.
-            if (nameStart != nullptr && KeepFitting(fitting, fit)) {
-                oneWord = false;
-                continue;
-            }
-            if (!endName()) {
+            if (!ReadNameWord(*info, word.text, word.length)) {
                 return finish(Parsed::Refused);
             }
-            fitting.assign(fit.begin(), fit.end());
-            nameStart = info;
-            nameTyped = UpperWord(word.text, word.length);
-            oneWord = true;
             continue;
         }
-        if (!endName()) {
+        if (nameRead.start != nullptr && !EndName()) {
             return finish(Parsed::Refused);
         }
         const ObObject* const object = info->object;
@@ -576,9 +625,10 @@ OrbisGame::Parsed OrbisGame::ParseCommand(std::string& text, std::size_t& positi
         }
     }
 
-    if (!endName()) {
+    if (nameRead.start != nullptr && !EndName()) {
         return finish(Parsed::Refused);
     }
+    named = named == 0 ? nameRead.firstObject : named;
     if (all) {
         if (commandTerms.size() == 2 && (verb == terms::TAKE || verb == terms::DROP)) {
             return finish(Parsed::All);

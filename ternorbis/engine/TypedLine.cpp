@@ -148,10 +148,13 @@ bool OrbisGame::ActOnAll(int verb) {
     const int from = verb == terms::TAKE ? currentLocation : CARRIED;
     std::vector<int> chosen;
     for (const auto& entry : worldTables->objects) {
-        // With a world layer, what is here must be in view too, and no scenery or door.
-        if (entry.second.GetLocation() == from &&
-            (worldLayer == nullptr ||
-             (worldLayer->InReach(entry.second) && worldLayer->Listed(entry.second)))) {
+        const ObObject& object = entry.second;
+        // With a world layer, what is taken is whatever is listed in view, in and on things too.
+        const bool wanted = worldLayer == nullptr || from == CARRIED
+                                ? object.GetLocation() == from
+                                : object.GetLocation() != CARRIED && worldLayer->InReach(object) &&
+                                      worldLayer->Listed(object);
+        if (wanted) {
             chosen.push_back(entry.first);
         }
     }

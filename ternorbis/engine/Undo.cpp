@@ -40,10 +40,10 @@ void OrbisGame::PrepareUndo() {
     if (undoAvailable) {
         word.roles |= WordInfo::UNDO;
     }
-    undoHistory->Watch(
-        WorldFields(currentLocation, previousLocation, worldTables->strings, worldTables->ints,
-                    worldTables->objects, worldTables->locations, worldTables->timers,
-                    worldLayer != nullptr ? worldLayer->Fields() : std::vector<int*>{}));
+    undoHistory->Watch(WorldFields(
+        currentLocation, previousLocation, worldTables->strings, worldTables->ints,
+        worldTables->objects, worldTables->locations, worldTables->timers,
+        worldLayer != nullptr ? worldLayer->Fields() : std::vector<WorldLayer::FieldRun>{}));
 }
 
 void OrbisGame::TakeBackMove() {

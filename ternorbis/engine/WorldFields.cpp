@@ -1,5 +1,6 @@
 #include <ternorbis/engine/WorldFields.h>
 
+#include <cstring>
 #include <utility>
 
 namespace ternorbis {
@@ -21,7 +22,7 @@ std::vector<T*> Entries(IntegerMap<T>& map) {
 WorldFields::WorldFields(int& currentLocation, int& previousLocation,
                          IntegerMap<std::string>& strings, IntegerMap<int>& ints,
                          IntegerMap<ObObject>& objects, IntegerMap<ObLocation>& locations,
-                         IntegerMap<ObTimer>& timers, std::vector<int*> more)
+                         IntegerMap<ObTimer>& timers, std::vector<WorldLayer::FieldRun> more)
     : currentLocation(&currentLocation),
       previousLocation(&previousLocation),
       strings(Entries(strings)),
@@ -45,14 +46,16 @@ WorldFields::WorldFields(int& currentLocation, int& previousLocation,
     for (const ObTimer* timer : this->timers) {
         numberFields.push_back(&timer->Get());
     }
-    numberFields.insert(numberFields.end(), this->more.begin(), this->more.end());
+    for (const WorldLayer::FieldRun& run : this->more) {
+        moreCount += run.count;
+    }
 }
 
 void WorldFields::Capture(WorldSnapshot& snapshot) const {
     // After the first time the sizes are already right, and checking them is all it takes.
     const std::size_t count = numberFields.size();
-    if (snapshot.numbers.size() != count) {
-        snapshot.numbers.resize(count);
+    if (snapshot.numbers.size() != count + moreCount) {
+        snapshot.numbers.resize(count + moreCount);
         snapshot.visited.resize(visitedFields.size());
         snapshot.texts.resize(strings.size());
     }
@@ -68,6 +71,10 @@ void WorldFields::Capture(WorldSnapshot& snapshot) const {
     }
     for (; i < count; ++i) {
         number[i] = *field[i];
+    }
+    for (const WorldLayer::FieldRun& run : more) {
+        std::memcpy(number + i, run.first, run.count * sizeof(int));
+        i += run.count;
     }
     char* visited = snapshot.visited.data();
     for (const bool* flag : visitedFields) {
@@ -101,8 +108,9 @@ void WorldFields::Restore(const WorldSnapshot& snapshot) const {
     for (ObTimer* timer : timers) {
         timer->Set(*number++);
     }
-    for (int* value : more) {
-        *value = *number++;
+    for (const WorldLayer::FieldRun& run : more) {
+        std::memcpy(run.first, number, run.count * sizeof(int));
+        number += run.count;
     }
     auto text = snapshot.texts.begin();
     for (std::string* value : strings) {

@@ -5,6 +5,7 @@
 
 #include <ternorbis/engine/Containers.h>
 #include <ternorbis/engine/Entities.h>
+#include <ternorbis/engine/WorldLayer.h>
 
 namespace ternorbis {
 
@@ -28,7 +29,7 @@ public:
     WorldFields(int& currentLocation, int& previousLocation, IntegerMap<std::string>& strings,
                 IntegerMap<int>& ints, IntegerMap<ObObject>& objects,
                 IntegerMap<ObLocation>& locations, IntegerMap<ObTimer>& timers,
-                std::vector<int*> more = {});
+                std::vector<WorldLayer::FieldRun> more = {});
 
     // Copies the fields into `snapshot`; after the first time, with no allocation beyond what
     // longer texts need.
@@ -47,7 +48,9 @@ private:
     std::vector<ObObject*> objects;
     std::vector<ObLocation*> locations;
     std::vector<ObTimer*> timers;
-    std::vector<int*> more;
+    // Runs of numbers copied whole, after the others.
+    std::vector<WorldLayer::FieldRun> more;
+    std::size_t moreCount = 0;
 };
 
 }  // namespace ternorbis

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -48,9 +49,13 @@ public:
     // partly read; the engine puts it back.
     virtual void WriteState(std::ostream& out) const = 0;
     virtual void ReadState(std::istream& in) = 0;
-    // Every number of that state, for the snapshots that take moves back; the pointers last as
-    // long as the layer.
-    virtual std::vector<int*> Fields() = 0;
+    // Every number of that state, for the snapshots that take moves back, as runs of numbers
+    // side by side in memory; they last as long as the layer.
+    struct FieldRun {
+        int* first;
+        std::size_t count;
+    };
+    virtual std::vector<FieldRun> Fields() = 0;
 };
 
 }  // namespace ternorbis

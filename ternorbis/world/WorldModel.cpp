@@ -1,5 +1,7 @@
 #include <ternorbis/world/WorldModel.h>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -69,6 +71,7 @@ bool IsFlag(int value) {
 
 WorldModel& UseWorldModel(WorldTables& world) {
     using namespace terms;
+    auto& model = static_cast<WorldModel&>(world.AddLayer(std::make_unique<WorldModel>()));
     world.AddTerm(CLOSE, "chiudi");
     world.AddTerm(UNLOCK, "sblocca");
     world.AddTerm(LOCK, "blocca");
@@ -76,7 +79,7 @@ WorldModel& UseWorldModel(WorldTables& world) {
     world.AddTerm(REMOVE, "togli estrai rimuovi");
     world.AddTerm(LIGHT, "accendi");
     world.AddTerm(EXTINGUISH, "spegni");
-    return static_cast<WorldModel&>(world.AddLayer(std::make_unique<WorldModel>()));
+    return model;
 }
 
 // --- Declarations.
@@ -148,6 +151,11 @@ void WorldModel::AddDoor(int door, int from, int direction, int to) {
 }
 
 void WorldModel::Check(const World& tables, std::vector<std::string>& errors) const {
+    if (!tables.terms.Contains(terms::OPEN)) {
+        errors.push_back(
+            "world model: switched on without the standard vocabulary, whose verbs it answers "
+            "(call SetupStandardVocabulary first)");
+    }
     for (const auto& [id, thing] : things) {
         const std::string object = "world model, object " + Number(id);
         if (!tables.objects.Contains(id)) {
@@ -156,6 +164,11 @@ void WorldModel::Check(const World& tables, std::vector<std::string>& errors) co
         if (thing.lockable && !tables.objects.Contains(thing.key)) {
             errors.push_back(object + ": its key, object " + Number(thing.key) +
                              ", does not exist");
+        }
+        // Its place inside, -1000 - id, must be a number too.
+        if ((thing.container || thing.supporter) && id > std::numeric_limits<int>::max() - 1000) {
+            errors.push_back(object + ": holds things, so its id must be at most " +
+                             Number(std::numeric_limits<int>::max() - 1000));
         }
         if (thing.holder != 0) {
             const auto holder = things.find(thing.holder);
@@ -199,30 +212,44 @@ void WorldModel::Start(OrbisGame& playing, World& tables) {
     game = &playing;
     world = &tables;
     static const Thing PLAIN;
+    std::vector<int> ids;
     for (auto& entry : tables.objects) {
-        objectIndex[entry.first] = objects.size();
-        objects.push_back(&entry.second);
+        ids.push_back(entry.first);
         const auto found = things.find(entry.first);
-        const Thing& thing = found == things.end() ? PLAIN : found->second;
-        thingsByIndex.push_back(&thing);
+        Entry added;
+        added.object = &entry.second;
+        objectPlaces.push_back(&entry.second);
+        added.thing = found == things.end() ? &PLAIN : &found->second;
+        const Thing& thing = *added.thing;
+        entries.push_back(added);
         objectFields.insert(objectFields.end(),
                             {thing.open ? 1 : 0, thing.locked ? 1 : 0, thing.lit ? 1 : 0});
         if (thing.lightSource) {
-            lightSources.push_back(objects.size() - 1);
+            lightSources.push_back(entries.size() - 1);
         }
         if (thing.holder != 0) {
             entry.second.SetLocation(Inside(thing.holder));
         }
     }
+    objectIndex.Build(ids);
+    firstHeld.resize(entries.size());
+    nextHeld.resize(entries.size());
+    heldMark.resize(entries.size());
+    presentHere.resize(entries.size());
+    heldHere.resize(entries.size());
+    // No place is ever 0: the first gathering finds everything moved.
+    gatheredPlaces.assign(entries.size(), 0);
+    ids.clear();
     for (const auto& entry : tables.locations) {
         const ObLocation& location = entry.second;
-        locationIndex[entry.first] = locationIndex.size();
+        ids.push_back(entry.first);
         locationFields.insert(
             locationFields.end(),
             {location.GetNorth(), location.GetSouth(), location.GetEast(), location.GetWest(),
              location.GetUp(), location.GetDown(), darkPlaces.count(entry.first) != 0 ? 1 : 0});
     }
-    doors.assign(locationIndex.size() * DIRECTIONS, nullptr);
+    locationIndex.Build(ids);
+    doors.assign(ids.size() * DIRECTIONS, nullptr);
     for (const auto& [id, thing] : things) {
         if (thing.direction == 0) {
             continue;
@@ -230,130 +257,146 @@ void WorldModel::Start(OrbisGame& playing, World& tables) {
         ObObject& door = tables.objects.Get(id);
         door.SetLocation(thing.from);
         const int back = Opposite(thing.direction);
-        LocationFields(thing.from)[EXIT_FIELDS + thing.direction - 1] = thing.to;
-        LocationFields(thing.to)[EXIT_FIELDS + back - 1] = thing.from;
-        doors[locationIndex[thing.from] * DIRECTIONS + thing.direction - 1] = &door;
-        doors[locationIndex[thing.to] * DIRECTIONS + back - 1] = &door;
+        locationFields[LocationAt(thing.from) * LOCATION_FIELDS + EXIT_FIELDS + thing.direction -
+                       1] = thing.to;
+        locationFields[LocationAt(thing.to) * LOCATION_FIELDS + EXIT_FIELDS + back - 1] =
+            thing.from;
+        doors[LocationAt(thing.from) * DIRECTIONS + thing.direction - 1] = &door;
+        doors[LocationAt(thing.to) * DIRECTIONS + back - 1] = &door;
     }
 }
 
 // --- Lookups.
 
-const WorldModel::Thing* WorldModel::ThingOf(int object) const {
-    const auto found = objectIndex.find(object);
-    if (found == objectIndex.end()) {
+void WorldModel::IdIndex::Build(const std::vector<int>& ascending) {
+    ids = ascending;
+    direct.clear();
+    // A table of every id up to the largest, when that costs no more than a few times the ids.
+    if (!ids.empty() && ids.front() >= 0 &&
+        static_cast<std::size_t>(ids.back()) < 4 * ids.size() + 4096) {
+        direct.assign(static_cast<std::size_t>(ids.back()) + 1, -1);
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            direct[static_cast<std::size_t>(ids[i])] = static_cast<int>(i);
+        }
+    }
+}
+
+int WorldModel::IdIndex::Search(int id) const {
+    const auto found = std::lower_bound(ids.begin(), ids.end(), id);
+    return found != ids.end() && *found == id ? static_cast<int>(found - ids.begin()) : -1;
+}
+
+std::size_t WorldModel::ObjectAt(int object) const {
+    const int index = objectIndex.Find(object);
+    if (index < 0) {
         throw std::invalid_argument("WorldModel: no object " + Number(object));
     }
-    return thingsByIndex[found->second];
+    return static_cast<std::size_t>(index);
 }
 
-int* WorldModel::ObjectFields(int object) {
-    const auto found = objectIndex.find(object);
-    if (found == objectIndex.end()) {
-        throw std::invalid_argument("WorldModel: no object " + Number(object));
-    }
-    return &objectFields[found->second * OBJECT_FIELDS];
-}
-
-const int* WorldModel::ObjectFields(int object) const {
-    return const_cast<WorldModel*>(this)->ObjectFields(object);
-}
-
-int* WorldModel::LocationFields(int location) {
-    const auto found = locationIndex.find(location);
-    if (found == locationIndex.end()) {
+std::size_t WorldModel::LocationAt(int location) const {
+    const int index = locationIndex.Find(location);
+    if (index < 0) {
         throw std::invalid_argument("WorldModel: no location " + Number(location));
     }
-    return &locationFields[found->second * LOCATION_FIELDS];
+    return static_cast<std::size_t>(index);
 }
 
-const int* WorldModel::LocationFields(int location) const {
-    return const_cast<WorldModel*>(this)->LocationFields(location);
+const WorldModel::Entry& WorldModel::Texts(std::size_t index) {
+    Entry& entry = entries[index];
+    // A name changes only with the state, so its texts are made once per state seen.
+    if (entry.textState != entry.object->GetState()) {
+        entry.textState = entry.object->GetState();
+        const std::string& name = entry.object->GetShortText();
+        entry.definite = DefiniteName(name);
+        entry.seen = world->messages.Format(messages::OBJECT_HERE, name);
+        entry.inside = world->messages.Format(
+            messages::CONTENTS,
+            PlaceInOrOn(entry.definite, entry.thing->supporter && !entry.thing->container));
+    }
+    return entry;
 }
 
 bool WorldModel::IsOpen(int object) const {
-    return ObjectFields(object)[OPEN_FIELD] != 0;
+    return OpenAt(ObjectAt(object));
 }
 
 void WorldModel::SetOpen(int object, bool open) {
-    ObjectFields(object)[OPEN_FIELD] = open ? 1 : 0;
+    objectFields[ObjectAt(object) * OBJECT_FIELDS + OPEN_FIELD] = open ? 1 : 0;
 }
 
 bool WorldModel::IsLocked(int object) const {
-    return ObjectFields(object)[LOCKED_FIELD] != 0;
+    return objectFields[ObjectAt(object) * OBJECT_FIELDS + LOCKED_FIELD] != 0;
 }
 
 void WorldModel::SetLocked(int object, bool locked) {
-    ObjectFields(object)[LOCKED_FIELD] = locked ? 1 : 0;
+    objectFields[ObjectAt(object) * OBJECT_FIELDS + LOCKED_FIELD] = locked ? 1 : 0;
 }
 
 bool WorldModel::IsLit(int object) const {
-    return ObjectFields(object)[LIT_FIELD] != 0;
+    return objectFields[ObjectAt(object) * OBJECT_FIELDS + LIT_FIELD] != 0;
 }
 
 void WorldModel::SetLit(int object, bool lit) {
-    ObjectFields(object)[LIT_FIELD] = lit ? 1 : 0;
+    objectFields[ObjectAt(object) * OBJECT_FIELDS + LIT_FIELD] = lit ? 1 : 0;
 }
 
 int WorldModel::HolderOf(int object) const {
-    ThingOf(object);
-    return HolderIn(objects[objectIndex.at(object)]->GetLocation());
+    return HolderIn(entries[ObjectAt(object)].object->GetLocation());
 }
 
 void WorldModel::MoveInto(int object, int holder) {
-    const Thing* const thing = ThingOf(holder);
-    if (!thing->container && !thing->supporter) {
+    const Thing& thing = *entries[ObjectAt(holder)].thing;
+    if (!thing.container && !thing.supporter) {
         throw std::invalid_argument("WorldModel: object " + Number(holder) +
                                     " is no container or supporter");
     }
-    ThingOf(object);
-    objects[objectIndex.at(object)]->SetLocation(Inside(holder));
+    entries[ObjectAt(object)].object->SetLocation(Inside(holder));
 }
 
 bool WorldModel::IsDark(int location) const {
-    return LocationFields(location)[DARK_FIELD] != 0;
+    return locationFields[LocationAt(location) * LOCATION_FIELDS + DARK_FIELD] != 0;
 }
 
 void WorldModel::SetDark(int location, bool dark) {
-    LocationFields(location)[DARK_FIELD] = dark ? 1 : 0;
+    locationFields[LocationAt(location) * LOCATION_FIELDS + DARK_FIELD] = dark ? 1 : 0;
 }
 
 int WorldModel::Exit(int location, int direction) const {
     if (!IsDirection(direction)) {
         throw std::invalid_argument("WorldModel: no direction " + Number(direction));
     }
-    return LocationFields(location)[EXIT_FIELDS + direction - 1];
+    return locationFields[LocationAt(location) * LOCATION_FIELDS + EXIT_FIELDS + direction - 1];
 }
 
 void WorldModel::SetExit(int location, int direction, int target) {
     if (!IsDirection(direction)) {
         throw std::invalid_argument("WorldModel: no direction " + Number(direction));
     }
-    if (target != 0 && locationIndex.count(target) == 0) {
-        throw std::invalid_argument("WorldModel: no location " + Number(target));
+    if (target != 0) {
+        LocationAt(target);
     }
-    LocationFields(location)[EXIT_FIELDS + direction - 1] = target;
+    locationFields[LocationAt(location) * LOCATION_FIELDS + EXIT_FIELDS + direction - 1] = target;
 }
 
 // --- Reach and light.
 
-int WorldModel::Root(const ObObject& object) const {
-    int where = object.GetLocation();
+int WorldModel::Root(std::size_t index) const {
+    int where = entries[index].object->GetLocation();
     for (int depth = 0; depth <= MAX_DEPTH; ++depth) {
         const int holder = HolderIn(where);
         if (holder == 0) {
             return where;
         }
-        const auto found = objectIndex.find(holder);
-        if (found == objectIndex.end()) {
+        const int at = objectIndex.Find(holder);
+        if (at < 0) {
             return NOWHERE;
         }
-        const Thing& thing = *thingsByIndex[found->second];
-        if (thing.container && thing.openable &&
-            objectFields[found->second * OBJECT_FIELDS + OPEN_FIELD] == 0) {
+        const Thing& thing = *entries[static_cast<std::size_t>(at)].thing;
+        if (thing.container && thing.openable && !OpenAt(static_cast<std::size_t>(at))) {
             return 0;
         }
-        where = objects[found->second]->GetLocation();
+        where = entries[static_cast<std::size_t>(at)].object->GetLocation();
     }
     return NOWHERE;
 }
@@ -364,7 +407,7 @@ bool WorldModel::LightHere() const {
         if (objectFields[index * OBJECT_FIELDS + LIT_FIELD] == 0) {
             continue;
         }
-        const int root = Root(*objects[index]);
+        const int root = Root(index);
         if (root == CARRIED || root == here) {
             return true;
         }
@@ -377,27 +420,26 @@ bool WorldModel::DarkHere() const {
 }
 
 bool WorldModel::InReach(const ObObject& object) const {
-    const auto found = objectIndex.find(object.GetID());
-    if (found == objectIndex.end()) {
+    const int index = objectIndex.Find(object.GetID());
+    if (index < 0) {
         return false;
     }
     const int here = game->GetCurrentLocation();
-    const Thing& thing = *thingsByIndex[found->second];
+    const Thing& thing = *entries[static_cast<std::size_t>(index)].thing;
     if (thing.direction != 0) {
         return (here == thing.from || here == thing.to) && !DarkHere();
     }
-    const int root = Root(object);
+    const int root = Root(static_cast<std::size_t>(index));
     return root == CARRIED || (root == here && !DarkHere());
 }
 
 bool WorldModel::InReach(int object) const {
-    ThingOf(object);
-    return InReach(*objects[objectIndex.at(object)]);
+    return InReach(*entries[ObjectAt(object)].object);
 }
 
 bool WorldModel::Listed(const ObObject& object) const {
-    const Thing* const thing = ThingOf(object.GetID());
-    return !thing->scenery && thing->direction == 0;
+    const Thing& thing = *entries[ObjectAt(object.GetID())].thing;
+    return !thing.scenery && thing.direction == 0;
 }
 
 // --- What the player sees.
@@ -406,55 +448,108 @@ void WorldModel::Say(messages::Id id) const {
     game->GetIO()->Print(world->messages.Text(id));
 }
 
-void WorldModel::Say(messages::Id id, const ObObject& object) const {
-    game->GetIO()->Print(world->messages.Format(id, Definite(object)));
+void WorldModel::Say(messages::Id id, const ObObject& object) {
+    world->messages.FormatTo(id, Texts(ObjectAt(object.GetID())).definite, line);
+    game->GetIO()->Print(line);
 }
 
-std::string WorldModel::Definite(const ObObject& object) const {
-    return DefiniteName(object.GetShortText());
+void WorldModel::GatherContents() {
+    const int here = game->GetCurrentLocation();
+    const std::size_t count = objectPlaces.size();
+    const ObObject* const* const places = objectPlaces.data();
+    int* const before = gatheredPlaces.data();
+    // Most turns move nothing: then the lists of the turn before still hold, and a look at each
+    // object's place is all it takes to know.
+    bool moved = here != gatheredHere;
+    for (std::size_t i = 0; i < count; ++i) {
+        const int where = places[i]->GetLocation();
+        if (where != before[i]) {
+            before[i] = where;
+            moved = true;
+        }
+    }
+    if (!moved) {
+        return;
+    }
+    gatheredHere = here;
+    // A new mark empties every list at once, however many there were.
+    ++mark;
+    std::size_t* const inPlace = presentHere.data();
+    std::size_t* const held = heldHere.data();
+    std::size_t found = 0;
+    std::size_t holding = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (before[i] == here) {
+            inPlace[found++] = i;
+        } else if (before[i] <= Inside(1)) {
+            held[holding++] = i;
+        }
+    }
+    presentCount = found;
+    // Backwards, so that each list comes out in ascending id.
+    while (holding-- > 0) {
+        const std::size_t i = held[holding];
+        const int at = objectIndex.Find(HolderIn(before[i]));
+        if (at < 0) {
+            continue;
+        }
+        const auto holder = static_cast<std::size_t>(at);
+        if (heldMark[holder] != mark) {
+            heldMark[holder] = mark;
+            firstHeld[holder] = -1;
+        }
+        nextHeld[i] = firstHeld[holder];
+        firstHeld[holder] = static_cast<int>(i);
+    }
 }
 
-bool WorldModel::ShowsContents(const ObObject& holder, const Thing& thing) const {
+int WorldModel::FirstHeld(std::size_t holder) const {
+    return heldMark[holder] == mark ? firstHeld[holder] : -1;
+}
+
+bool WorldModel::ShowsContents(std::size_t holder) const {
+    const Thing& thing = *entries[holder].thing;
     if (!thing.supporter && !thing.container) {
         return false;
     }
-    if (thing.container && thing.openable && !IsOpen(holder.GetID())) {
+    if (thing.container && thing.openable && !OpenAt(holder)) {
         return false;
     }
-    const int inside = Inside(holder.GetID());
-    for (const ObObject* object : objects) {
-        if (object->GetLocation() == inside) {
-            return true;
-        }
-    }
-    return false;
+    return FirstHeld(holder) >= 0;
 }
 
-void WorldModel::ListContents(const ObObject& holder) {
-    const Thing& thing = *ThingOf(holder.GetID());
-    if (!ShowsContents(holder, thing)) {
+void WorldModel::ListContents(std::size_t holder) {
+    if (!ShowsContents(holder)) {
         return;
     }
-    const int inside = Inside(holder.GetID());
-    std::vector<const ObObject*> listed;
-    for (const ObObject* object : objects) {
-        if (object->GetLocation() == inside && Listed(*object)) {
-            listed.push_back(object);
+    // The line is made again only when what it lists, or how any of it looks, has changed: the
+    // holder's state, then each thing listed with its state.
+    listed.clear();
+    listed.push_back(static_cast<std::size_t>(entries[holder].object->GetState()));
+    for (int at = FirstHeld(holder); at >= 0; at = nextHeld[static_cast<std::size_t>(at)]) {
+        const Entry& entry = entries[static_cast<std::size_t>(at)];
+        if (!entry.thing->scenery && entry.thing->direction == 0) {
+            listed.push_back(static_cast<std::size_t>(at));
+            listed.push_back(static_cast<std::size_t>(entry.object->GetState()));
         }
     }
-    if (!listed.empty()) {
-        std::string line = world->messages.Format(
-            messages::CONTENTS, PlaceInOrOn(Definite(holder), thing.supporter && !thing.container));
-        for (std::size_t i = 0; i < listed.size(); ++i) {
-            line += i == 0 ? "" : i + 1 == listed.size() ? " e " : ", ";
-            line += listed[i]->GetShortText();
+    Entry& entry = entries[holder];
+    if (listed.size() > 1 && listed != entry.contentsKey) {
+        std::string& text = entry.contents;
+        text = Texts(holder).inside;
+        const std::size_t count = listed.size() / 2;
+        for (std::size_t i = 0; i < count; ++i) {
+            text += i == 0 ? "" : i + 1 == count ? " e " : ", ";
+            text += entries[listed[1 + 2 * i]].object->GetShortText();
         }
-        game->GetIO()->Print(line + ".\n");
+        text += ".\n";
+        entry.contentsKey = listed;
     }
-    for (const ObObject* object : objects) {
-        if (object->GetLocation() == inside) {
-            ListContents(*object);
-        }
+    if (listed.size() > 1) {
+        game->GetIO()->Print(entry.contents);
+    }
+    for (int at = FirstHeld(holder); at >= 0; at = nextHeld[static_cast<std::size_t>(at)]) {
+        ListContents(static_cast<std::size_t>(at));
     }
 }
 
@@ -462,16 +557,14 @@ void WorldModel::ListObjects() {
     if (DarkHere()) {
         return;
     }
-    const int here = game->GetCurrentLocation();
-    for (ObObject* object : objects) {
-        if (object->GetLocation() != here) {
-            continue;
+    GatherContents();
+    for (std::size_t k = 0; k < presentCount; ++k) {
+        const std::size_t i = presentHere[k];
+        const Entry& entry = entries[i];
+        if (!entry.thing->scenery && entry.thing->direction == 0) {
+            game->GetIO()->Print(Texts(i).seen);
         }
-        if (Listed(*object)) {
-            game->GetIO()->Print(
-                world->messages.Format(messages::OBJECT_HERE, object->GetShortText()));
-        }
-        ListContents(*object);
+        ListContents(i);
     }
 }
 
@@ -484,7 +577,7 @@ void WorldModel::Go(int direction) {
         Say(messages::NO_EXIT);
         return;
     }
-    const ObObject* const door = doors[locationIndex.at(here) * DIRECTIONS + direction - 1];
+    const ObObject* const door = doors[LocationAt(here) * DIRECTIONS + direction - 1];
     if (door != nullptr && !IsOpen(door->GetID())) {
         Say(messages::OPEN_FIRST, *door);
         return;
@@ -504,17 +597,19 @@ bool WorldModel::RunCommand(int, const std::vector<int>& command) {
     ObObject* const first = ObjectOf(command, 1);
     ObObject* const second = ObjectOf(command, 2);
     const std::size_t size = command.size();
+    if (verb == LOOK && DarkHere()) {
+        Say(size == 1 ? messages::DARK_HERE : messages::TOO_DARK);
+        return true;
+    }
     // Whatever names something the command cannot use is left to the standard replies.
     if ((size > 1 && first == nullptr) || (size > 2 && second == nullptr)) {
         return false;
     }
     switch (verb) {
         case LOOK:
-            if (!DarkHere()) {
-                return size == 2 && Examine(*first);
-            }
-            Say(size == 1 ? messages::DARK_HERE : messages::TOO_DARK);
-            return true;
+            return size == 2 && Examine(*first);
+        case INVENTORY:
+            return size == 1 && Inventory();
         case TAKE:
         case REMOVE:
             if (size == 1) {
@@ -525,7 +620,7 @@ bool WorldModel::RunCommand(int, const std::vector<int>& command) {
                 return true;
             }
             if (size == 2 && verb == TAKE && HolderIn(first->GetLocation()) == 0 &&
-                !ThingOf(first->GetID())->fixed && Listed(*first)) {
+                !ThingOf(first->GetID()).fixed && Listed(*first)) {
                 return false;
             }
             Take(*first, second);
@@ -547,7 +642,7 @@ bool WorldModel::RunCommand(int, const std::vector<int>& command) {
             }
             return true;
         case OPEN:
-            if (size == 1 || !ThingOf(first->GetID())->openable) {
+            if (size == 1 || !ThingOf(first->GetID()).openable) {
                 return false;
             }
             Open(*first, second);
@@ -555,7 +650,7 @@ bool WorldModel::RunCommand(int, const std::vector<int>& command) {
         case CLOSE:
             if (size == 1) {
                 Say(messages::CLOSE_NOTHING);
-            } else if (!ThingOf(first->GetID())->openable) {
+            } else if (!ThingOf(first->GetID()).openable) {
                 Say(messages::NOT_CLOSABLE);
             } else {
                 Close(*first, second);
@@ -565,7 +660,7 @@ bool WorldModel::RunCommand(int, const std::vector<int>& command) {
         case LOCK:
             if (size == 1) {
                 Say(verb == UNLOCK ? messages::UNLOCK_NOTHING : messages::LOCK_NOTHING);
-            } else if (!ThingOf(first->GetID())->lockable) {
+            } else if (!ThingOf(first->GetID()).lockable) {
                 Say(messages::NO_LOCK);
             } else if (size == 2) {
                 Say(verb == UNLOCK ? messages::UNLOCK_WITH_WHAT : messages::LOCK_WITH_WHAT, *first);
@@ -589,7 +684,7 @@ bool WorldModel::RunCommand(int, const std::vector<int>& command) {
 }
 
 bool WorldModel::Examine(ObObject& object) {
-    const Thing& thing = *ThingOf(object.GetID());
+    const Thing& thing = ThingOf(object.GetID());
     if (!thing.container && !thing.supporter) {
         return false;
     }
@@ -601,18 +696,44 @@ bool WorldModel::Examine(ObObject& object) {
         game->GetIO()->NewLine();
     }
     if (thing.container && thing.openable && !IsOpen(object.GetID())) {
+        Say(messages::LOOK_INSIDE_CLOSED, object);
         return true;
     }
-    if (ShowsContents(object, thing)) {
-        ListContents(object);
+    const std::size_t index = ObjectAt(object.GetID());
+    GatherContents();
+    if (ShowsContents(index)) {
+        ListContents(index);
     } else {
         Say(thing.container ? messages::NOTHING_INSIDE : messages::NOTHING_ON_TOP);
     }
     return true;
 }
 
+bool WorldModel::Inventory() {
+    // Only what the player carries in or on things needs more than the standard list.
+    GatherContents();
+    std::vector<std::size_t> carried;
+    bool holding = false;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].object->GetLocation() == CARRIED) {
+            carried.push_back(i);
+            holding = holding || ShowsContents(i);
+        }
+    }
+    if (!holding) {
+        return false;
+    }
+    Say(messages::INVENTORY);
+    for (const std::size_t index : carried) {
+        game->GetIO()->Print(world->messages.Format(messages::INVENTORY_ITEM,
+                                                    entries[index].object->GetShortText()));
+        ListContents(index);
+    }
+    return true;
+}
+
 void WorldModel::Take(ObObject& object, ObObject* from) {
-    const Thing& thing = *ThingOf(object.GetID());
+    const Thing& thing = ThingOf(object.GetID());
     if (from != nullptr && HolderIn(object.GetLocation()) != from->GetID()) {
         Say(messages::NOT_IN_THERE);
         return;
@@ -639,7 +760,7 @@ void WorldModel::Take(ObObject& object, ObObject* from) {
 }
 
 void WorldModel::Put(ObObject& object, ObObject& holder) {
-    const Thing& thing = *ThingOf(holder.GetID());
+    const Thing& thing = ThingOf(holder.GetID());
     if (object.GetLocation() != CARRIED) {
         Say(messages::NOT_CARRIED);
         return;
@@ -654,7 +775,7 @@ void WorldModel::Put(ObObject& object, ObObject& holder) {
             Say(messages::PUT_IN_ITSELF);
             return;
         }
-        at = HolderIn(objects[objectIndex.at(at)]->GetLocation());
+        at = HolderIn(entries[ObjectAt(at)].object->GetLocation());
     }
     if (thing.container && thing.openable && !IsOpen(holder.GetID())) {
         Say(messages::OPEN_FIRST, holder);
@@ -681,7 +802,8 @@ void WorldModel::Open(ObObject& object, ObObject* key) {
     }
     SetOpen(id, true);
     Say(messages::OPENED, object);
-    ListContents(object);
+    GatherContents();
+    ListContents(ObjectAt(id));
 }
 
 void WorldModel::Close(ObObject& object, ObObject* key) {
@@ -696,7 +818,7 @@ void WorldModel::Close(ObObject& object, ObObject* key) {
         Say(messages::CLOSED, object);
     }
     if (key != nullptr) {
-        if (!ThingOf(id)->lockable) {
+        if (!ThingOf(id).lockable) {
             Say(messages::NO_LOCK);
         } else {
             Lock(object, *key);
@@ -705,7 +827,7 @@ void WorldModel::Close(ObObject& object, ObObject* key) {
 }
 
 bool WorldModel::Unlock(ObObject& object, ObObject& key) {
-    const Thing& thing = *ThingOf(object.GetID());
+    const Thing& thing = ThingOf(object.GetID());
     if (!thing.lockable) {
         Say(messages::NO_LOCK);
         return false;
@@ -728,7 +850,7 @@ bool WorldModel::Unlock(ObObject& object, ObObject& key) {
 }
 
 void WorldModel::Lock(ObObject& object, ObObject& key) {
-    const Thing& thing = *ThingOf(object.GetID());
+    const Thing& thing = ThingOf(object.GetID());
     if (IsLocked(object.GetID())) {
         Say(messages::ALREADY_LOCKED);
     } else if (IsOpen(object.GetID())) {
@@ -744,7 +866,7 @@ void WorldModel::Lock(ObObject& object, ObObject& key) {
 }
 
 void WorldModel::Light(ObObject& object, bool lit) {
-    const Thing& thing = *ThingOf(object.GetID());
+    const Thing& thing = ThingOf(object.GetID());
     if (!thing.lightSource) {
         Say(lit ? messages::NOT_LIGHTABLE : messages::NOT_EXTINGUISHABLE);
     } else if (IsLit(object.GetID()) == lit) {
@@ -758,11 +880,11 @@ void WorldModel::Light(ObObject& object, bool lit) {
 // --- Saved games.
 
 void WorldModel::WriteState(std::ostream& out) const {
-    containers_detail::WriteCount(out, objects.size());
+    containers_detail::WriteCount(out, entries.size());
     for (std::size_t i = 0; i < objectFields.size(); i += OBJECT_FIELDS) {
         Ludo::WriteNumberLine(out, {objectFields[i], objectFields[i + 1], objectFields[i + 2]});
     }
-    containers_detail::WriteCount(out, locationIndex.size());
+    containers_detail::WriteCount(out, locationFields.size() / LOCATION_FIELDS);
     for (std::size_t i = 0; i < locationFields.size(); i += LOCATION_FIELDS) {
         const int* const f = &locationFields[i];
         Ludo::WriteNumberLine(out, {f[0], f[1], f[2], f[3], f[4], f[5], f[6]});
@@ -770,7 +892,7 @@ void WorldModel::WriteState(std::ostream& out) const {
 }
 
 void WorldModel::ReadState(std::istream& in) {
-    containers_detail::ReadCount(in, objects.size());
+    containers_detail::ReadCount(in, entries.size());
     for (std::size_t i = 0; i < objectFields.size(); i += OBJECT_FIELDS) {
         ReadNumbers(in, &objectFields[i], OBJECT_FIELDS);
         if (!IsFlag(objectFields[i]) || !IsFlag(objectFields[i + 1]) ||
@@ -778,12 +900,12 @@ void WorldModel::ReadState(std::istream& in) {
             throw std::invalid_argument("Saved state: a world model flag is neither 0 nor 1");
         }
     }
-    containers_detail::ReadCount(in, locationIndex.size());
+    containers_detail::ReadCount(in, locationFields.size() / LOCATION_FIELDS);
     for (std::size_t i = 0; i < locationFields.size(); i += LOCATION_FIELDS) {
         ReadNumbers(in, &locationFields[i], LOCATION_FIELDS);
         for (std::size_t exit = 0; exit < DIRECTIONS; ++exit) {
             const int target = locationFields[i + exit];
-            if (target != 0 && locationIndex.count(target) == 0) {
+            if (target != 0 && locationIndex.Find(target) < 0) {
                 throw std::invalid_argument("Saved state: an exit to no location");
             }
         }
@@ -792,29 +914,23 @@ void WorldModel::ReadState(std::istream& in) {
         }
     }
     // Whatever is in something must be in a holder, and never, however deep, in itself.
-    for (const ObObject* object : objects) {
+    for (const Entry& entry : entries) {
         int depth = 0;
-        for (int holder = HolderIn(object->GetLocation()); holder != 0; ++depth) {
-            const auto found = objectIndex.find(holder);
-            if (depth > MAX_DEPTH || found == objectIndex.end() ||
-                (!thingsByIndex[found->second]->container &&
-                 !thingsByIndex[found->second]->supporter)) {
+        for (int holder = HolderIn(entry.object->GetLocation()); holder != 0; ++depth) {
+            const int at = objectIndex.Find(holder);
+            const Thing* const thing =
+                at < 0 ? nullptr : entries[static_cast<std::size_t>(at)].thing;
+            if (depth > MAX_DEPTH || thing == nullptr || (!thing->container && !thing->supporter)) {
                 throw std::invalid_argument("Saved state: an object in no holder, or in itself");
             }
-            holder = HolderIn(objects[found->second]->GetLocation());
+            holder = HolderIn(entries[static_cast<std::size_t>(at)].object->GetLocation());
         }
     }
 }
 
-std::vector<int*> WorldModel::Fields() {
-    std::vector<int*> fields;
-    for (int& value : objectFields) {
-        fields.push_back(&value);
-    }
-    for (int& value : locationFields) {
-        fields.push_back(&value);
-    }
-    return fields;
+std::vector<WorldLayer::FieldRun> WorldModel::Fields() {
+    return {{objectFields.data(), objectFields.size()},
+            {locationFields.data(), locationFields.size()}};
 }
 
 }  // namespace ternorbis

@@ -5,7 +5,6 @@
 #include <map>
 #include <ostream>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <ternorbis/engine/Entities.h>
@@ -20,8 +19,8 @@ class WorldModel;
 
 // Switches the world model on for the world being built, and returns it: call once in
 // BuildWorld, after SetupStandardVocabulary. The game's world owns the model; the reference
-// lasts as long as the game. Throws std::invalid_argument when called twice or before the
-// standard vocabulary.
+// lasts as long as the game. Throws std::invalid_argument when the world has a layer already;
+// without the standard vocabulary the checks of the built world fail.
 WorldModel& UseWorldModel(WorldTables& world);
 
 // The rules of a world of things: doors, containers and supporters, locks and keys, light and
@@ -106,7 +105,7 @@ public:
     bool RunCommand(int location, const std::vector<int>& command) override;
     void WriteState(std::ostream& out) const override;
     void ReadState(std::istream& in) override;
-    std::vector<int*> Fields() override;
+    std::vector<FieldRun> Fields() override;
 
 private:
     // What a game declared of one object.
@@ -133,27 +132,68 @@ private:
     enum ObjectField { OPEN_FIELD, LOCKED_FIELD, LIT_FIELD, OBJECT_FIELDS };
     enum LocationField { EXIT_FIELDS = 0, DARK_FIELD = 6, LOCATION_FIELDS };
 
+    // The index of each of a set of ids, in ascending order: straight from a table when the
+    // ids are small enough, else by a binary search.
+    class IdIndex {
+    public:
+        void Build(const std::vector<int>& ascending);
+        // -1 for an id not in the set.
+        int Find(int id) const {
+            if (!direct.empty()) {
+                return id >= 0 && static_cast<std::size_t>(id) < direct.size() ? direct[id] : -1;
+            }
+            return Search(id);
+        }
+
+    private:
+        int Search(int id) const;
+        std::vector<int> ids;
+        std::vector<int> direct;
+    };
+
+    // What the model knows of an object once started, with texts made from its name for the
+    // state they were made in.
+    struct Entry {
+        ObObject* object = nullptr;
+        const Thing* thing = nullptr;
+        int textState = 0;
+        std::string definite;  // "l'armadietto"
+        std::string seen;      // its line in the listing of its place
+        std::string inside;    // how the listing of what it holds begins: "Nell'armadietto vedi: "
+        // The listing of what it holds, and what it was made for (see ListContents).
+        std::string contents;
+        std::vector<std::size_t> contentsKey;
+    };
+
     Thing& Declared(int object);
-    const Thing* ThingOf(int object) const;
-    int* ObjectFields(int object);
-    const int* ObjectFields(int object) const;
-    int* LocationFields(int location);
-    const int* LocationFields(int location) const;
-    // Where `object` ends up once out of all holders: a location, CARRIED, NOWHERE; or 0 when
+    // The index of an object or location of the world; throws for an id the world lacks.
+    std::size_t ObjectAt(int object) const;
+    std::size_t LocationAt(int location) const;
+    const Thing& ThingOf(int object) const { return *entries[ObjectAt(object)].thing; }
+    const Entry& Texts(std::size_t index);
+    bool OpenAt(std::size_t index) const { return objectFields[index * OBJECT_FIELDS] != 0; }
+    // Where the object ends up once out of all holders: a location, CARRIED, NOWHERE; or 0 when
     // a closed container hides it on the way.
-    int Root(const ObObject& object) const;
+    int Root(std::size_t index) const;
     bool LightHere() const;
-    // The line of what is in or on `holder`, followed by those of what holds more in it.
-    void ListContents(const ObObject& holder);
-    // Whether the contents of `holder` can be seen: it holds things and is open or a supporter.
-    bool ShowsContents(const ObObject& holder, const Thing& thing) const;
+    // Links each object to what holds it, so that the contents of everything can be listed in
+    // one pass: firstHeld and nextHeld, in ascending id; and finds what lies in the player's
+    // location, into presentHere.
+    void GatherContents();
+    // After GatherContents: whether what `holder` holds can be seen, and the lines that list it
+    // and what it holds in turn.
+    bool ShowsContents(std::size_t holder) const;
+    int FirstHeld(std::size_t holder) const;
+    void ListContents(std::size_t holder);
     void Say(messages::Id id) const;
-    void Say(messages::Id id, const ObObject& object) const;
-    std::string Definite(const ObObject& object) const;
+    void Say(messages::Id id, const ObObject& object);
     ObObject* ObjectOf(const std::vector<int>& command, std::size_t at) const;
 
     // The verbs; each answers the command or says why not.
     bool Examine(ObObject& object);
+    // The standard inventory, with what is in and on the things carried; false when nothing
+    // carried holds anything in view, to leave it to the standard verb.
+    bool Inventory();
     void Take(ObObject& object, ObObject* from);
     void Put(ObObject& object, ObObject& holder);
     void Open(ObObject& object, ObObject* key);
@@ -168,15 +208,33 @@ private:
     World* world = nullptr;
     // Once started: every object and location, in ascending id, each with its numbers at
     // index * OBJECT_FIELDS or index * LOCATION_FIELDS of `objectFields` and `locationFields`.
-    std::unordered_map<int, std::size_t> objectIndex;
-    std::unordered_map<int, std::size_t> locationIndex;
-    std::vector<const Thing*> thingsByIndex;
-    std::vector<ObObject*> objects;
+    IdIndex objectIndex;
+    IdIndex locationIndex;
+    std::vector<Entry> entries;
     std::vector<int> objectFields;
     std::vector<int> locationFields;
     std::vector<std::size_t> lightSources;
     // The door on each exit, by location index * 6 + direction - 1, or null.
     std::vector<ObObject*> doors;
+    // Every object, as in `entries`, side by side for the look at every object each turn.
+    std::vector<const ObObject*> objectPlaces;
+    // What each object holds, as GatherContents last found it: -1 ends a list, and a list is
+    // empty unless its mark is the current one.
+    std::vector<int> firstHeld;
+    std::vector<int> nextHeld;
+    std::vector<unsigned> heldMark;
+    unsigned mark = 0;
+    // What GatherContents found in the place, the first presentCount, and the objects in or
+    // on things: room for every object, made once.
+    std::vector<std::size_t> presentHere;
+    std::size_t presentCount = 0;
+    std::vector<std::size_t> heldHere;
+    // Where every object was, and the player, when the lists were last made.
+    std::vector<int> gatheredPlaces;
+    int gatheredHere = 0;
+    // Reused for each line of contents.
+    std::vector<std::size_t> listed;
+    std::string line;
 };
 
 }  // namespace ternorbis
