@@ -21,6 +21,8 @@ cabinet_open+=$'prendi la lettera\n'
 lamp_lit=$cabinet_open$'prendi la lampada\naccendi la lampada\n'
 # The iron door unlocked and opened, and the cellar lit by the lamp carried in.
 door_open=$lamp_lit$'o\nprendi la chiave di ferro\napri la porta con la chiave di ferro\nn\n'
+# The portrait moved, which opens a way from the study north into the cellar, and that way taken.
+passage=$lamp_lit$'sposta il ritratto\nn\n'
 # Things in and on things, a holder in a holder among them.
 things_held=$door_open$'metti la moneta nella cassetta\nprendi la cassetta\ns\ne\n'
 things_held+=$'metti la cassetta sul tavolo\nmetti la lettera nell\'armadietto\n'
@@ -36,6 +38,10 @@ session cabinet-open "$cabinet_open"
 session lamp-lit "$lamp_lit"
 session door-open "$door_open"
 session things-held "$things_held"
+# The door locked on the cellar's side, the passage taken back and opened again, the portrait
+# taken.
+session passage "$passage"$'guarda\ns\napri la porta\nannulla\nannulla\nannulla\nn\nsposta il quadro\n'\
+$'n\nannulla\nprendi il ritratto\nsposta il ritratto\n'
 # Names of shared words: the question, answered by a word, by words in any order, by a word
 # that singles out none, by a command of its own and by a blank line.
 session which-one "$lamp_lit"$'o\nguarda la chiave\noro\nguarda chiave\nferro chiave\n'\
@@ -77,9 +83,5 @@ save cabinet-open $'1\n'"$cabinet_open"
 save lamp-lit $'1\n'"$lamp_lit"
 save door-open $'1\n'"$door_open"
 save things-held $'1\n'"$things_held"
+save exits-changed $'1\n'"$passage"
 save_variants things-held
-# The study joined to the cellar by a passage of no door, and the cellar made light: exits and
-# darkness a game may change in play, as the test world itself never does. The save ends with
-# the lines of the study and the cellar: north, south, east, west, up, down, dark.
-awk -v n="$(wc -l <"$corpus/door-open")" 'NR == n - 1 { $1 = 3 } NR == n { $5 = 2; $7 = 0 } 1' \
-    "$corpus/door-open" >"$corpus/exits-changed"
