@@ -87,24 +87,56 @@ void UndoCheck::StartOver() {
     prompted = false;
 }
 
+namespace {
+
+// Whether `printed`, the text of a turn after a move taken back whose reply begins at `reply`,
+// shows the world as `before`, the text of the turn at the prompt of that move, did: after that
+// reply, the blank line that begins the turn and the first line of the place's description,
+// all that follows must be how `before` ends.
+bool ShownAsBefore(const std::string& printed, std::size_t reply, const std::string& before) {
+    std::size_t at = reply;
+    for (int line = 0; line < 3 && at != std::string::npos; ++line) {
+        at = printed.find('\n', at + 1);
+    }
+    if (at == std::string::npos) {
+        return false;
+    }
+    ++at;
+    const std::size_t length = printed.size() - at;
+    return length <= before.size() &&
+           before.compare(before.size() - length, length, printed, at, length) == 0;
+}
+
+}  // namespace
+
 void UndoCheck::AtPrompt(const OrbisGame& game, const FuzzConsole& io, const std::string& state) {
+    const std::string& printed = io.PrintedSincePrompt();
+    const std::size_t reply = io.TakenBackAt();
     const std::size_t count = game.MovesToTakeBack();
-    const bool takenBack = prompted && io.MovesTakenBack() != takenBackAtPrompt;
+    const bool takenBack = prompted && reply != std::string::npos;
     if (!prompted) {
         Check(count == 0);
     } else if (count == 0) {
         movesBefore.clear();
         inStep = true;
     } else if (count == countAtPrompt + 1) {
-        movesBefore.push_back(stateAtPrompt);
+        movesBefore.push_back(last);
     } else if (count + 1 == countAtPrompt && takenBack) {
-        if (inStep) {
-            Check(state == movesBefore.back());
+        if (countAtPrompt == UndoHistory::DEFAULT_DEPTH && state == last.state) {
+            // With the history full, a fatal move drops the oldest, and taken back leaves one
+            // move less: then the world is the one before it, and which moves the history holds
+            // can no longer be told until it is empty again. A move that changed nothing, taken
+            // back, looks the same.
+            Check(ShownAsBefore(printed, reply, last.printed));
+            inStep = false;
+        } else if (inStep) {
+            const Prompt& before = movesBefore.back();
+            Check(state == before.state && ShownAsBefore(printed, reply, before.printed));
             movesBefore.pop_back();
         }
     } else if (count == countAtPrompt && takenBack) {
         // A fatal move, made and taken back at the question after the death.
-        Check(!inStep || state == stateAtPrompt);
+        Check(!inStep || (state == last.state && ShownAsBefore(printed, reply, last.printed)));
     } else {
         Check(count == countAtPrompt);
         // With the history full, a move made drops the oldest and leaves the count as it is:
@@ -114,8 +146,8 @@ void UndoCheck::AtPrompt(const OrbisGame& game, const FuzzConsole& io, const std
     Check(!inStep || movesBefore.size() == count);
     prompted = true;
     countAtPrompt = count;
-    stateAtPrompt = state;
-    takenBackAtPrompt = io.MovesTakenBack();
+    last.state = state;
+    last.printed = printed;
 }
 
 }  // namespace ternorbis

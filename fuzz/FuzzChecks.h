@@ -56,29 +56,37 @@ private:
 };
 
 // Checks every move taken back: the world after ANNULLA is the world at the prompt of the move
-// it took back. Play is deterministic and the saved state is all a turn hands on to the next,
-// so this is the same as saying that after any sequence of commands and any number of ANNULLA
-// the saved state is the one that replaying the sequence without the undone moves would give.
-// Fails on a world taken back to anything else, a fatal move taken back to anything else, and a
-// count of moves to take back that changes otherwise than by one move made or taken back, or by
-// all of them forgotten.
+// it took back, and the turn that follows shows it as that prompt's turn did, but for the first
+// line of the place's description, long the first time a place is seen and short ever after.
+// Play is deterministic and the saved state is all a turn hands on to the next, so this is the
+// same as saying that after any sequence of commands and any number of ANNULLA the saved state
+// is the one that replaying the sequence without the undone moves would give, and what the
+// player is shown of it is too. Fails on a world taken back to anything else or shown otherwise,
+// a fatal move taken back to anything else, and a count of moves to take back that changes
+// otherwise than by one move made or taken back, or by all of them forgotten.
 class UndoCheck {
 public:
     // Forgets the run before: call before each run of the game.
     void StartOver();
-    // Compares `state`, the world of `game` at a command prompt, with the one at the last prompt,
-    // knowing from the count of moves to take back what happened in between.
+    // Compares `state`, the world of `game` at a command prompt, and the turn `io` printed up to
+    // the prompt, with those at the last prompt, knowing from the count of moves to take back
+    // what happened in between.
     void AtPrompt(const OrbisGame& game, const FuzzConsole& io, const std::string& state);
 
 private:
-    // The world before each move that can be taken back, oldest first.
-    std::vector<std::string> movesBefore;
+    // The world at a command prompt and what was printed since the prompt before.
+    struct Prompt {
+        std::string state;
+        std::string printed;
+    };
+
+    // The moves that can be taken back, oldest first, each as its prompt was.
+    std::vector<Prompt> movesBefore;
     // Whether movesBefore holds exactly the moves the history holds.
     bool inStep = true;
     bool prompted = false;
     std::size_t countAtPrompt = 0;
-    std::string stateAtPrompt;
-    unsigned long takenBackAtPrompt = 0;
+    Prompt last;
 };
 
 }  // namespace ternorbis
