@@ -403,6 +403,30 @@ TEST_F(WorldModelSavedGames, TheSavedStateHoldsTheWorldModelAfterTheEnginesLines
     EXPECT_EQ(StateOf(*played.game), NEW_GAME_STATE);
 }
 
+TEST_F(WorldModelSavedGames, WhatAGameChangesThroughTheModelReadsBackWhole) {
+    const auto changed = PlayTranscript<ModelTestWorld>("> 1\n");
+    WorldModel& model = changed.game->Model();
+    model.SetDark(ModelTestWorld::HALL, true);
+    model.SetExit(ModelTestWorld::CELLAR, terms::UP, ModelTestWorld::STUDY);
+    model.SetLit(ModelTestWorld::LAMP, true);
+    model.SetLocked(ModelTestWorld::DOOR, false);
+    model.SetOpen(ModelTestWorld::DOOR, true);
+    model.MoveInto(ModelTestWorld::IRON_KEY, ModelTestWorld::CRATE);
+    const std::string state = StateOf(*changed.game);
+    ASSERT_NE(state, NEW_GAME_STATE);
+
+    const auto fresh = PlayTranscript<ModelTestWorld>("> 1\n");
+    std::istringstream in(state);
+    fresh.game->ReadState(in);
+    EXPECT_EQ(StateOf(*fresh.game), state);
+    EXPECT_TRUE(fresh.game->Model().IsDark(ModelTestWorld::HALL));
+    EXPECT_EQ(fresh.game->Model().Exit(ModelTestWorld::CELLAR, terms::UP), ModelTestWorld::STUDY);
+    EXPECT_EQ(fresh.game->Model().HolderOf(ModelTestWorld::IRON_KEY), ModelTestWorld::CRATE);
+    EXPECT_THROW(model.SetExit(ModelTestWorld::HALL, terms::UP, 99), std::invalid_argument);
+    EXPECT_THROW(model.MoveInto(ModelTestWorld::COIN, ModelTestWorld::LETTER),
+                 std::invalid_argument);
+}
+
 TEST_F(WorldModelSavedGames, ALoadBringsBackEveryKindOfChange) {
     const std::string file = PathOf("partita");
     const auto saved = PlayTranscript<ModelTestWorld>(Script({TO_THE_STUDY, TO_THE_LIT_CELLAR, R"(
@@ -533,6 +557,12 @@ TEST(WorldModelChecks, EveryDeclarationThatDoesNotFitIsNamed) {
              m.AddDoor(W::LETTER, W::HALL, terms::WEST, 77);
          },
          "a door between locations 1 and 77, not both of which exist"},
+        {[](WorldModel& m, WorldTables& w) {
+             w.AddTerm(2147483000, "baule");
+             w.AddObject(2147483000, "un baule", "", W::HALL, true, KIND_THING);
+             m.MakeContainer(2147483000);
+         },
+         "world model, object 2147483000: holds things, so its id must be at most 2147482647"},
         {[](WorldModel& m, WorldTables&) { m.MakeDark(77); },
          "world model, location 77: made dark, but there is no such location"},
         {[](WorldModel&, WorldTables& w) { w.AddTerm(60, "chiave"); },

@@ -1,6 +1,7 @@
 #include <ternorbis/world/WorldModel.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -164,6 +165,11 @@ void WorldModel::Check(const World& tables, std::vector<std::string>& errors) co
             errors.push_back(object + ": its key, object " + Number(thing.key) +
                              ", does not exist");
         }
+        // Its place inside, -1000 - id, must be a number too.
+        if ((thing.container || thing.supporter) && id > std::numeric_limits<int>::max() - 1000) {
+            errors.push_back(object + ": holds things, so its id must be at most " +
+                             Number(std::numeric_limits<int>::max() - 1000));
+        }
         if (thing.holder != 0) {
             const auto holder = things.find(thing.holder);
             if (holder == things.end() ||
@@ -231,6 +237,8 @@ void WorldModel::Start(OrbisGame& playing, World& tables) {
     heldMark.resize(entries.size());
     presentHere.resize(entries.size());
     heldHere.resize(entries.size());
+    // No place is ever 0: the first gathering finds everything moved.
+    gatheredPlaces.assign(entries.size(), 0);
     ids.clear();
     for (const auto& entry : tables.locations) {
         const ObLocation& location = entry.second;
@@ -445,22 +453,35 @@ void WorldModel::Say(messages::Id id, const ObObject& object) {
     game->GetIO()->Print(line);
 }
 
-void WorldModel::GatherContents(int here) {
-    // A new mark empties every list at once, however many there were.
-    ++mark;
-    // What lies here, and what lies in or on something, in one look at each object: plain
-    // arrays sized once, as this runs every turn.
+void WorldModel::GatherContents() {
+    const int here = game->GetCurrentLocation();
     const std::size_t count = objectPlaces.size();
     const ObObject* const* const places = objectPlaces.data();
+    int* const before = gatheredPlaces.data();
+    // Most turns move nothing: then the lists of the turn before still hold, and a look at each
+    // object's place is all it takes to know.
+    bool moved = here != gatheredHere;
+    for (std::size_t i = 0; i < count; ++i) {
+        const int where = places[i]->GetLocation();
+        if (where != before[i]) {
+            before[i] = where;
+            moved = true;
+        }
+    }
+    if (!moved) {
+        return;
+    }
+    gatheredHere = here;
+    // A new mark empties every list at once, however many there were.
+    ++mark;
     std::size_t* const inPlace = presentHere.data();
     std::size_t* const held = heldHere.data();
     std::size_t found = 0;
     std::size_t holding = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const int where = places[i]->GetLocation();
-        if (where == here) {
+        if (before[i] == here) {
             inPlace[found++] = i;
-        } else if (where <= Inside(1)) {
+        } else if (before[i] <= Inside(1)) {
             held[holding++] = i;
         }
     }
@@ -468,7 +489,7 @@ void WorldModel::GatherContents(int here) {
     // Backwards, so that each list comes out in ascending id.
     while (holding-- > 0) {
         const std::size_t i = held[holding];
-        const int at = objectIndex.Find(HolderIn(places[i]->GetLocation()));
+        const int at = objectIndex.Find(HolderIn(before[i]));
         if (at < 0) {
             continue;
         }
@@ -501,21 +522,31 @@ void WorldModel::ListContents(std::size_t holder) {
     if (!ShowsContents(holder)) {
         return;
     }
+    // The line is made again only when what it lists, or how any of it looks, has changed: the
+    // holder's state, then each thing listed with its state.
     listed.clear();
+    listed.push_back(static_cast<std::size_t>(entries[holder].object->GetState()));
     for (int at = FirstHeld(holder); at >= 0; at = nextHeld[static_cast<std::size_t>(at)]) {
-        const Thing& thing = *entries[static_cast<std::size_t>(at)].thing;
-        if (!thing.scenery && thing.direction == 0) {
+        const Entry& entry = entries[static_cast<std::size_t>(at)];
+        if (!entry.thing->scenery && entry.thing->direction == 0) {
             listed.push_back(static_cast<std::size_t>(at));
+            listed.push_back(static_cast<std::size_t>(entry.object->GetState()));
         }
     }
-    if (!listed.empty()) {
-        line = Texts(holder).inside;
-        for (std::size_t i = 0; i < listed.size(); ++i) {
-            line += i == 0 ? "" : i + 1 == listed.size() ? " e " : ", ";
-            line += entries[listed[i]].object->GetShortText();
+    Entry& entry = entries[holder];
+    if (listed.size() > 1 && listed != entry.contentsKey) {
+        std::string& text = entry.contents;
+        text = Texts(holder).inside;
+        const std::size_t count = listed.size() / 2;
+        for (std::size_t i = 0; i < count; ++i) {
+            text += i == 0 ? "" : i + 1 == count ? " e " : ", ";
+            text += entries[listed[1 + 2 * i]].object->GetShortText();
         }
-        line += ".\n";
-        game->GetIO()->Print(line);
+        text += ".\n";
+        entry.contentsKey = listed;
+    }
+    if (listed.size() > 1) {
+        game->GetIO()->Print(entry.contents);
     }
     for (int at = FirstHeld(holder); at >= 0; at = nextHeld[static_cast<std::size_t>(at)]) {
         ListContents(static_cast<std::size_t>(at));
@@ -526,9 +557,7 @@ void WorldModel::ListObjects() {
     if (DarkHere()) {
         return;
     }
-    // One pass finds both what is here and what holds what.
-    const int here = game->GetCurrentLocation();
-    GatherContents(here);
+    GatherContents();
     for (std::size_t k = 0; k < presentCount; ++k) {
         const std::size_t i = presentHere[k];
         const Entry& entry = entries[i];

@@ -160,6 +160,9 @@ private:
         std::string definite;  // "l'armadietto"
         std::string seen;      // its line in the listing of its place
         std::string inside;    // how the listing of what it holds begins: "Nell'armadietto vedi: "
+        // The listing of what it holds, and what it was made for (see ListContents).
+        std::string contents;
+        std::vector<std::size_t> contentsKey;
     };
 
     Thing& Declared(int object);
@@ -174,9 +177,9 @@ private:
     int Root(std::size_t index) const;
     bool LightHere() const;
     // Links each object to what holds it, so that the contents of everything can be listed in
-    // one pass: firstHeld and nextHeld, in ascending id; and finds what lies in the location
-    // `here`, if one is given, into presentHere.
-    void GatherContents(int here = 0);
+    // one pass: firstHeld and nextHeld, in ascending id; and finds what lies in the player's
+    // location, into presentHere.
+    void GatherContents();
     // After GatherContents: whether what `holder` holds can be seen, and the lines that list it
     // and what it holds in turn.
     bool ShowsContents(std::size_t holder) const;
@@ -226,6 +229,9 @@ private:
     std::vector<std::size_t> presentHere;
     std::size_t presentCount = 0;
     std::vector<std::size_t> heldHere;
+    // Where every object was, and the player, when the lists were last made.
+    std::vector<int> gatheredPlaces;
+    int gatheredHere = 0;
     // Reused for each line of contents.
     std::vector<std::size_t> listed;
     std::string line;
