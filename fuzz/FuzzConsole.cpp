@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
+#include <string_view>
+#include <utility>
 
 namespace ternorbis {
 
@@ -16,18 +18,57 @@ void FuzzConsole::AskFileName(std::string& name, bool forLoading) {
     }
 }
 
-void FuzzConsole::ReadCommand(std::string& line) {
+void FuzzConsole::StartOver(std::vector<std::string> lines) {
+    Forget();
+    ScriptedIOManager::StartOver(std::move(lines));
+}
+
+void FuzzConsole::Forget() {
+    sincePrompt.clear();
+    takenBackAt = std::string::npos;
+}
+
+void FuzzConsole::Keep(std::string_view text) {
+    constexpr std::string_view TAKEN_BACK = "Annullato: ";
+    if (text.substr(0, TAKEN_BACK.size()) == TAKEN_BACK) {
+        takenBackAt = sincePrompt.size();
+    }
+    sincePrompt += text;
+}
+
+void FuzzConsole::AtPrompt() {
     if (beforeCommand) {
         beforeCommand();
     }
+    Forget();
+}
+
+void FuzzConsole::ReadCommand(std::string& line) {
+    AtPrompt();
     ScriptedIOManager::ReadCommand(line);
 }
 
 void FuzzConsole::EchoCommand(const std::string& command) {
-    if (beforeCommand) {
-        beforeCommand();
-    }
+    AtPrompt();
     ScriptedIOManager::EchoCommand(command);
+    // The command shown is the player's words, which may look like any reply.
+    Forget();
+}
+
+// Print of a number prints its text through Print of a string.
+void FuzzConsole::Print(const std::string& text) {
+    Keep(text);
+    ScriptedIOManager::Print(text);
+}
+
+void FuzzConsole::Print(const char* text) {
+    Keep(text);
+    ScriptedIOManager::Print(text);
+}
+
+void FuzzConsole::NewLine() {
+    sincePrompt += '\n';
+    ScriptedIOManager::NewLine();
 }
 
 std::string FileNameFor(const std::string& typed) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <ternorbis/console/ScriptedIOManager.h>
@@ -11,8 +13,9 @@
 namespace ternorbis {
 
 // The scripted console of the fuzzers. File names are kept inside the current directory, so
-// that no input can make a run write outside the fuzzer's private directory; and a callback
-// may look at the game whenever it waits for a command.
+// that no input can make a run write outside the fuzzer's private directory; a callback may
+// look at the game whenever it waits for a command; and what was printed since the last command
+// prompt is kept apart, which costs less than looking for it in the whole output.
 class FuzzConsole : public ScriptedIOManager {
 public:
     using ScriptedIOManager::ScriptedIOManager;
@@ -21,9 +24,31 @@ public:
     // of a line read earlier is shown.
     std::function<void()> beforeCommand;
 
+    // What was printed since the last command prompt, or since StartOver, up to the prompt's own
+    // mark and without the command shown there: a command's reply and the turn that follows it,
+    // for beforeCommand to look at.
+    const std::string& PrintedSincePrompt() const { return sincePrompt; }
+    // Where in PrintedSincePrompt the last reply that a move was taken back begins, or npos.
+    // The engine prints that reply whole, beginning "Annullato: ", so no other text printed
+    // (a file name the player typed, say) can be taken for it.
+    std::size_t TakenBackAt() const { return takenBackAt; }
+
+    void StartOver(std::vector<std::string> lines);
     void ReadCommand(std::string& line) override;
     void EchoCommand(const std::string& command) override;
     void AskFileName(std::string& name, bool forLoading) override;
+    void Print(const std::string& text) override;
+    void Print(const char* text) override;
+    using ScriptedIOManager::Print;
+    void NewLine() override;
+
+private:
+    void AtPrompt();
+    void Keep(std::string_view text);
+    void Forget();
+
+    std::string sincePrompt;
+    std::size_t takenBackAt = std::string::npos;
 };
 
 // The file in the current directory that a name typed at the file name prompt stands for.

@@ -19,26 +19,10 @@ trap_running+=$'n\nprendi pistola\nleggi libro\nriponi pistola\ns\nb\naccarezza 
 trap_running+=$'o\ngnu is not unix\n\n\n'
 monsters_out=$trap_running$'nasconditi dietro il paravento\nestrai pistola\n\nguarda\n\n\n'
 
-# Plays `input`, then saves under `name` and quits.
-save() {
-    local name=$1 input=$2
-    (cd "$work" && printf '%ssalva\n%s\nfine\ns\n' "$input" "$name" | "$program" >/dev/null)
-    cp "$work/$name" "$corpus/$name"
-}
+. fuzz/saved_game_seeds.sh
 
 save new-game "$new_game"
 save chicken-cooking "$chicken_cooking"
 save trap-running "$trap_running"
 save monsters-out "$monsters_out"
-sed 's/$/\r/' "$corpus/chicken-cooking" >"$corpus/chicken-cooking-crlf"
-# A load reads up to twice the longest state the world can write, every line a full record of
-# 511 characters and a CRLF: a save padded with empty lines to that length still loads, and
-# one byte more is refused unread.
-limit=$((2 * $(wc -l <"$corpus/new-game") * 513))
-pad_to() {
-    local size=$1
-    cat "$corpus/chicken-cooking"
-    head -c $((size - $(stat -c %s "$corpus/chicken-cooking"))) /dev/zero | tr '\0' '\n'
-}
-pad_to "$limit" >"$corpus/at-the-load-limit"
-pad_to $((limit + 1)) >"$corpus/past-the-load-limit"
+save_variants chicken-cooking
