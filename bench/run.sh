@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Whole-process figures of the game, each beside its target and its ratio to a minimal C
 # program that reads a line and writes a reply, both built here in a static Release build; and
-# the cost of a turn in a game on the world model (bench/ModelGame.h) beside one in Bitmancer.
+# the cost of a turn in games on the world model beside one in Bitmancer. The target compares
+# Bitmancer with a world-model game of its size (bench/SmallModelGame.h, 7 places and 12
+# objects), since much of a turn grows with the objects of the world: listing what is in view,
+# the snapshot for annulla; the notary's house (bench/ModelGame.h, 12 places and 45 objects) is
+# reported beside it, with no target, to show how the turn grows with the world.
 # Instruction counts come from valgrind's callgrind (whole process, output to a pipe), write
 # calls and wake-ups from strace, CPU time and peak memory from the kernel's accounting. The
 # CPU of the aspetta is that of a session with it less that of the same session without it.
@@ -44,10 +48,10 @@ mix=(
 } >"$work/session-1000"
 { start_game; printf '%s\n' "${mix[0]}"; } >"$work/session-1"
 { start_game; printf 'aspetta\n'; } >"$work/session-wait"
-# The world-model game starts with no stop. Its mix goes round the house and leaves it as it
+# The world-model games start with no stop. Their mixes go round the house and leave it as they
 # found it: names of two words, opening and closing, in and out of containers and supporters,
 # a locked door unlocked and locked again with its key, a dark cellar lit and not, looking and
-# moving.
+# moving. This one plays the notary's house.
 model_mix=(
     "guarda" "e" "apri la credenza" "prendi il barattolo dalla credenza" "apri il barattolo"
     "guarda nel barattolo" "chiudi il barattolo" "metti il barattolo nella credenza"
@@ -66,6 +70,25 @@ model_mix=(
     done
 } >"$work/model-1000"
 printf '1\n%s\n' "${model_mix[0]}" >"$work/model-1"
+# The same round in the caretaker's cottage, where the two keys share the cupboard.
+small_mix=(
+    "guarda" "e" "apri la credenza" "prendi la chiave di ferro dalla credenza"
+    "guarda nella credenza" "chiudi la credenza" "esamina la stufa"
+    "apri la botola con la chiave di ferro" "o" "apri la porta" "o" "esamina il libro rosso"
+    "guarda sulla scrivania" "prendi la lampada dalla scrivania" "accendi la lampada" "e"
+    "chiudi la porta" "e" "b" "guarda" "prendi la bottiglia di vino dalla botte" "i"
+    "metti la bottiglia di vino nella botte" "spegni la lampada" "guarda" "accendi la lampada" "a"
+    "chiudi la botola con la chiave di ferro" "apri la credenza"
+    "metti la chiave di ferro nella credenza" "chiudi la credenza" "o" "apri la porta" "o"
+    "spegni la lampada" "metti la lampada sulla scrivania" "e" "chiudi la porta"
+)
+{
+    printf '1\n'
+    for ((i = 0; i < 1000; ++i)); do
+        printf '%s\n' "${small_mix[i % ${#small_mix[@]}]}"
+    done
+} >"$work/small-1000"
+printf '1\n%s\n' "${small_mix[0]}" >"$work/small-1"
 # A game saved a few moves in, then loaded from the main menu.
 save=$work/saved-game
 { start_game; printf 'n\napri armadio\ns\nsalva\n%s\n' "$save"; } >"$work/session-save"
@@ -79,25 +102,32 @@ if [ "$prompts" -ne 1001 ] || [ "$stops" -ne 5 ]; then
     echo "the 1000-command session did not play as planned ($prompts prompts, $stops stops)" >&2
     exit 1
 fi
-# The world-model game's commands must also do what they are there for: none may be refused,
+# The world-model games' commands must also do what they are there for: none may be refused,
 # misunderstood, or answered with a question.
-"$model_game" <"$work/model-1000" >"$work/model-output-1000"
-prompts=$(grep -c '^Cosa devo fare?$' "$work/model-output-1000" || true)
-refusals=$(grep -c -e 'Qui non ne vedo' -e '^Non conosco' -e '^Non ho capito' \
-    -e '^Quale intendi' "$work/model-output-1000" || true)
-if [ "$prompts" -ne 1001 ] || [ "$refusals" -ne 0 ]; then
-    echo "the world-model session did not play as planned ($prompts prompts, $refusals refused)" >&2
-    exit 1
-fi
+check_model_session() {
+    local input=$1 output=$work/model-output prompts refusals
+    shift
+    "$@" <"$input" >"$output"
+    prompts=$(grep -c '^Cosa devo fare?$' "$output" || true)
+    refusals=$(grep -c -e 'Qui non ne vedo' -e '^Non conosco' -e '^Non ho capito' \
+        -e '^Quale intendi' "$output" || true)
+    if [ "$prompts" -ne 1001 ] || [ "$refusals" -ne 0 ]; then
+        echo "the session of $* did not play as planned ($prompts prompts, $refusals refused)" >&2
+        exit 1
+    fi
+}
+check_model_session "$work/model-1000" "$model_game"
+check_model_session "$work/small-1000" "$model_game" --small
 "$game" <"$work/session-save" >/dev/null
 [ -s "$save" ] || { echo "the game was not saved" >&2; exit 1; }
 
-# Instructions of a whole run with output to a pipe; extra arguments go to callgrind.
+# Instructions of a whole run on `input` with output to a pipe; the other arguments are
+# callgrind's options, if any, then the command.
 instructions() {
-    local program=$1 input=$2
-    shift 2
+    local input=$1
+    shift
     valgrind --tool=callgrind --callgrind-out-file=/dev/null --log-file="$work/callgrind.log" \
-        "$@" "$program" <"$input" | cat >/dev/null
+        "$@" <"$input" | cat >/dev/null
     sed -n 's/.*Collected : *\([0-9]*\).*/\1/p' "$work/callgrind.log"
 }
 # Calls of `syscalls` made by a run with output to a pipe.
@@ -107,15 +137,19 @@ syscalls() {
     grep -c . "$work/strace.log" || true
 }
 
-game_1000=$(instructions "$game" "$work/session-1000")
-game_1=$(instructions "$game" "$work/session-1")
-echo_1000=$(instructions "$echo_program" "$work/session-1000")
-echo_1=$(instructions "$echo_program" "$work/session-1")
-model_1000=$(instructions "$model_game" "$work/model-1000")
-model_1=$(instructions "$model_game" "$work/model-1")
-echo_model_1000=$(instructions "$echo_program" "$work/model-1000")
-echo_model_1=$(instructions "$echo_program" "$work/model-1")
-load=$(instructions "$game" "$work/session-load" --toggle-collect='ternorbis::OrbisGame::LoadGame()')
+game_1000=$(instructions "$work/session-1000" "$game")
+game_1=$(instructions "$work/session-1" "$game")
+echo_1000=$(instructions "$work/session-1000" "$echo_program")
+echo_1=$(instructions "$work/session-1" "$echo_program")
+small_1000=$(instructions "$work/small-1000" "$model_game" --small)
+small_1=$(instructions "$work/small-1" "$model_game" --small)
+echo_small_1000=$(instructions "$work/small-1000" "$echo_program")
+echo_small_1=$(instructions "$work/small-1" "$echo_program")
+model_1000=$(instructions "$work/model-1000" "$model_game")
+model_1=$(instructions "$work/model-1" "$model_game")
+echo_model_1000=$(instructions "$work/model-1000" "$echo_program")
+echo_model_1=$(instructions "$work/model-1" "$echo_program")
+load=$(instructions "$work/session-load" --toggle-collect='ternorbis::OrbisGame::LoadGame()' "$game")
 # A renamed function collects nothing, which must not pass for a cheap load.
 if [ "${load:-0}" -eq 0 ]; then
     echo "The load was not measured: no function ternorbis::OrbisGame::LoadGame() ran." >&2
@@ -148,7 +182,7 @@ cpu_empty=$(least_cpu /dev/null "$echo_program")
 wakeups=$(syscalls "$game" "$work/session-wait" nanosleep,clock_nanosleep)
 
 missed=0
-printf '%-44s %12s %12s %12s %8s\n' figure measured target floor ratio
+printf '%-48s %12s %12s %12s %8s\n' figure measured target floor ratio
 # figure, measured, target or - for none, the floor's figure or -, and the number of decimals.
 # The floor is the echo program's figure, or for the aspetta the sleeping program's.
 row() {
@@ -166,17 +200,21 @@ row() {
         verdict=MISSED
         missed=1
     fi
-    printf '%-44s %12s %12s %12s %8s  %s\n' "$name" "$shown" "$target" "$floor" "$ratio" "$verdict"
+    printf '%-48s %12s %12s %12s %8s  %s\n' "$name" "$shown" "$target" "$floor" "$ratio" "$verdict"
 }
 per_command() { awk -v a="$1" -v b="$2" 'BEGIN { print (a - b) / 999 }'; }
 game_per_command=$(per_command "$game_1000" "$game_1")
+small_per_command=$(per_command "$small_1000" "$small_1")
 model_per_command=$(per_command "$model_1000" "$model_1")
+over_game() { awk -v a="$1" -v b="$game_per_command" 'BEGIN { print a / b }'; }
 row "instructions per command" "$game_per_command" 2000 \
     "$(per_command "$echo_1000" "$echo_1")" 0
-row "instructions per command, world-model game" "$model_per_command" - \
+row "instructions per command, same-size world model" "$small_per_command" - \
+    "$(per_command "$echo_small_1000" "$echo_small_1")" 0
+row "same-size world-model command / Bitmancer's" "$(over_game "$small_per_command")" 2.0 - 2
+row "instructions per command, larger world model" "$model_per_command" - \
     "$(per_command "$echo_model_1000" "$echo_model_1")" 0
-row "world-model command / Bitmancer command" \
-    "$(awk -v a="$model_per_command" -v b="$game_per_command" 'BEGIN { print a / b }')" 2.0 - 2
+row "larger world-model command / Bitmancer's" "$(over_game "$model_per_command")" - - 2
 row "start-up, 1-command session (million instr.)" "$(awk -v a="$game_1" 'BEGIN { print a / 1e6 }')" \
     1.0 "$(awk -v a="$echo_1" 'BEGIN { print a / 1e6 }')" 3
 row "peak resident memory, 1000 commands (MiB)" "$(awk -v a="$game_rss" 'BEGIN { print a / 1024 }')" \
