@@ -269,6 +269,23 @@ TEST(WorldModelInstructions, TellHowToSpeakOfThings) {
     )");
 }
 
+TEST(WorldModelNames, TheQuestionEndsTheTypedLineLikeAnyOther) {
+    EXPECT_TRANSCRIPT(ModelTestWorld, Script({TO_THE_STUDY, R"(
+        > prendi chiave
+        > o
+        > guarda la chiave, e
+        Quale intendi
+        > ferro
+        Una chiave di ferro, pesante.\n(Il resto della riga lo lascio perdere.)\n
+        !Sei nello studio
+        > guarda la chiave, e
+        > i
+        (Il resto della riga lo lascio perdere.)\n
+        Possiedi:
+        !Sei nello studio
+    )"}));
+}
+
 TEST(WorldModelNames, TheQuestionIsNeverAskedAboutThingsOutOfReach) {
     EXPECT_TRANSCRIPT(ModelTestWorld, R"(
         > 1

@@ -25,6 +25,9 @@ void OrbisGame::DropRestOfLine() {
 }
 
 bool OrbisGame::RunTypedCommand() {
+    // A question asked while the command is read, which thing it means, ends the line as a
+    // question asked while it runs does.
+    const unsigned long reads = gameIO->ReadCount();
     std::size_t position = nextCommand;
     Parsed parsed = ParseCommand(typedLine, position);
     nextCommand = position;
@@ -38,10 +41,12 @@ bool OrbisGame::RunTypedCommand() {
     if (answeredWithCommand) {
         // The player answered which object with a command: it takes the place of the line.
         answeredWithCommand = false;
+        DropRestOfLine();
         typedLine = std::move(answerLine);
         nextCommand = 0;
         return true;
     }
+    const bool asked = gameIO->ReadCount() != reads;
     // The command as typed, which taking it back will name.
     const std::string_view typed(text->data() + commandBegin, commandEnd - commandBegin);
     switch (parsed) {
@@ -65,7 +70,7 @@ bool OrbisGame::RunTypedCommand() {
             return true;
         case Parsed::Command:
         case Parsed::All:
-            return Perform(parsed, typed);
+            return Perform(parsed, typed) && !asked;
         case Parsed::Correct:
             // A correction that is itself a correction has nothing left to mend with.
             gameIO->Print(Message(messages::CORRECT_WITH_WHAT));
