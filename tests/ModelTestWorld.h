@@ -76,8 +76,8 @@ protected:
         world.AddObject(COIN, "una moneta", "Una moneta d'argento.", NOWHERE, false, KIND_THING);
         world.AddObject(LETTER, "una lettera", "Una lettera sigillata.", NOWHERE, false,
                         KIND_THING);
-        world.AddObject(PORTRAIT, "un ritratto a olio", "Il ritratto di un signore baffuto.", STUDY, false,
-                        KIND_THING);
+        world.AddObject(PORTRAIT, "un ritratto a olio", "Il ritratto di un signore baffuto.", STUDY,
+                        false, KIND_THING);
         world.AddObject(WINDOW, "una finestra", "Dalla finestra si vede il giardino.", STUDY, true,
                         KIND_THING);
         world.AddObject(MATCHES, "una scatola di fiammiferi", "Fiammiferi da cucina.", CELLAR,

@@ -140,7 +140,7 @@ void WorldModel::MakeDark(int location) {
         throw std::invalid_argument("WorldModel: location " + Number(location) +
                                     " made dark after the world was built");
     }
-    darkPlaces[location] = true;
+    darkPlaces.insert(location);
 }
 
 void WorldModel::AddDoor(int door, int from, int direction, int to) {
@@ -200,9 +200,9 @@ void WorldModel::Check(const World& tables, std::vector<std::string>& errors) co
             }
         }
     }
-    for (const auto& entry : darkPlaces) {
-        if (!tables.locations.Contains(entry.first)) {
-            errors.push_back("world model, location " + Number(entry.first) +
+    for (const int location : darkPlaces) {
+        if (!tables.locations.Contains(location)) {
+            errors.push_back("world model, location " + Number(location) +
                              ": made dark, but there is no such location");
         }
     }

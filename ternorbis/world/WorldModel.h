@@ -4,6 +4,7 @@
 #include <istream>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -203,7 +204,7 @@ private:
     void Light(ObObject& object, bool lit);
 
     std::map<int, Thing> things;
-    std::map<int, bool> darkPlaces;
+    std::set<int> darkPlaces;
     OrbisGame* game = nullptr;
     World* world = nullptr;
     // Once started: every object and location, in ascending id, each with its numbers at
